@@ -1,0 +1,48 @@
+#pragma once
+// An application on the scripted window system, with helpers to run it and to
+// answer its message boxes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolkit/FormLayouts.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TMessageBox.h"
+#include "toolkit/VirtualKeys.h"
+#include "toolkit/headless/HeadlessWindowSystem.h"
+
+using namespace std::chrono_literals;
+
+// Text of the topmost open message box, or "" when none is open.
+inline std::string TopBoxText() {
+  const auto& boxes = Application->OpenBoxes();
+  return boxes.empty() ? std::string() : boxes.back()->Text();
+}
+
+class ScriptedAppTest : public ::testing::Test {
+ protected:
+  explicit ScriptedAppTest(const std::string& programFile = "/usr/games/Kunoferch")
+      : app_(ws_, programFile) {}
+
+  // Script: the topmost box must show `text`; Enter closes it.
+  HeadlessWindowSystem& Answer(const std::string& text) {
+    return ws_.Then([text] { EXPECT_EQ(TopBoxText(), text); }).KeyDown(vk::Return);
+  }
+  // Script: no message box is open at this point.
+  HeadlessWindowSystem& ExpectNoBox() {
+    return ws_.Then([] { EXPECT_EQ(TopBoxText(), ""); });
+  }
+  // Runs the program until the script is used up (false) or the main loop
+  // ends (true).
+  bool Play() {
+    try {
+      app_.Run();
+      return true;
+    } catch (const ScriptEnded&) {
+      return false;
+    }
+  }
+
+  HeadlessWindowSystem ws_;
+  TApplication app_;
+};

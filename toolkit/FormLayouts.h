@@ -1,0 +1,14 @@
+#pragma once
+// Stored layouts of forms, found by the form's class name. Creating a form
+// builds its controls and binds its handlers from the layout registered for
+// its class.
+#include <functional>
+#include <string>
+
+class TForm;
+
+using FormLayout = std::function<void(TForm& form)>;
+
+void RegisterFormLayout(const std::string& className, FormLayout layout);
+// Throws "Ressource <CLASSNAME> nicht gefunden" when no layout is registered.
+void LoadFormLayout(TForm& form, const std::string& className);

@@ -1,0 +1,213 @@
+#include "TApplication.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Exceptions.h"
+#include "TForm.h"
+#include "TMessageBox.h"
+#include "TTimer.h"
+
+TApplication* Application = nullptr;
+
+std::string ApplicationTitleFromPath(const std::string& programFile) {
+  std::string name = programFile.substr(programFile.find_last_of('/') + 1);
+  name = name.substr(0, name.find('.'));
+  for (std::size_t i = 1; i < name.size(); ++i)
+    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  return name;
+}
+
+TApplication::TApplication(WindowSystem& windows, const std::string& programFile)
+    : windows_(windows), title_(ApplicationTitleFromPath(programFile)) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  // Forms and timers still need the application while they go.
+  DestroyComponents();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::AdoptForm(TForm* form) {
+  if (mainForm_ == nullptr) {
+    form->CreateHandle();
+    mainForm_ = form;
+  }
+  forms_.push_back(form);
+}
+
+void TApplication::Run() {
+  if (mainForm_ == nullptr) return;
+  mainForm_->Show();
+  windows_.FocusWindow(*mainForm_->Handle());
+  while (!terminated_) HandleMessage();
+}
+
+void TApplication::Terminate() { ++quitRequests_; }
+
+void TApplication::HandleMessage() {
+  if (ProcessMessage()) return;
+  if (auto event = windows_.WaitEvent(NextDeadline())) input_.push_back(*event);
+}
+
+void TApplication::ProcessMessages() {
+  while (ProcessMessage()) {
+  }
+}
+
+bool TApplication::ProcessMessage() {
+  if (quitRequests_ > 0) {
+    --quitRequests_;
+    terminated_ = true;
+    return true;
+  }
+  std::optional<RawEvent> event;
+  if (!input_.empty()) {
+    event = input_.front();
+    input_.pop_front();
+  } else {
+    event = windows_.WaitEvent(windows_.Now());
+  }
+  if (event) {
+    Dispatch(*event);
+    return true;
+  }
+  for (TForm* form : forms_) {
+    if (form->NeedsPaint()) {
+      form->PaintInvalid();
+      return true;
+    }
+  }
+  for (TMessageBox* box : boxes_) {
+    if (box->NeedsPaint()) {
+      box->Paint();
+      return true;
+    }
+  }
+  if (TTimer* timer = DueTimer()) {
+    Guarded([&] { timer->Tick(); });
+    return true;
+  }
+  return false;
+}
+
+template <class F>
+void TApplication::Guarded(F&& handler) {
+  try {
+    handler();
+  } catch (const EAbort&) {
+    for (TForm* form : forms_) form->CancelCapture();
+  } catch (const std::exception& e) {
+    for (TForm* form : forms_) form->CancelCapture();
+    ShowException(e);
+  }
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  std::string text = e.what();
+  // A full stop is added unless the text ends in a character that sorts at or
+  // before "." in byte order, such as "." or "!".
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  TMessageBox(text, BoxIcon::Error).Execute();
+}
+
+void TApplication::Dispatch(const RawEvent& event) {
+  using Kind = RawEvent::Kind;
+  if (event.kind == Kind::Quit) {
+    if (mainForm_ != nullptr) mainForm_->Close();
+    return;
+  }
+  if (event.kind == Kind::Activate) {
+    Activate(event.Window);
+    return;
+  }
+  TForm* form = FormOf(event.Window);
+  if (event.kind == Kind::Resize && form != nullptr) {
+    form->Resized(event.Width, event.Height);
+    return;
+  }
+  if (event.kind == Kind::Expose) {
+    if (form != nullptr) form->InvalidateRect({0, 0, form->ClientWidth(), form->ClientHeight()});
+    for (TMessageBox* box : boxes_)
+      if (box->Handle() == event.Window) box->InvalidateAll();
+    return;
+  }
+  if (!boxes_.empty()) {
+    // Only the topmost box takes input; every other window is disabled.
+    if (boxes_.back()->Handle() == event.Window) boxes_.back()->HandleEvent(event);
+    return;
+  }
+  if (form == nullptr) return;
+  switch (event.kind) {
+    case Kind::KeyDown:
+      Guarded([&] { form->KeyDown(event.Key, event.Shift); });
+      break;
+    case Kind::MouseDown:
+      form->MouseDown(event.Button, event.X, event.Y, event.Clicks);
+      break;
+    case Kind::MouseUp:
+      Guarded([&] { form->MouseUp(event.Button, event.X, event.Y); });
+      break;
+    case Kind::CloseRequest:
+      form->Close();
+      break;
+    case Kind::KeyUp:  // no handler takes key-ups
+    case Kind::Resize:
+    case Kind::Expose:
+    case Kind::Activate:
+    case Kind::Quit:
+      break;
+  }
+}
+
+void TApplication::Activate(WindowId window) {
+  TForm* form = FormOf(window);
+  if (form == nullptr) return;
+  if (!boxes_.empty()) {
+    // A disabled window cannot be activated: the box keeps the focus.
+    windows_.FocusWindow(*boxes_.back()->Handle());
+    return;
+  }
+  if (focused_ == form) return;
+  focused_ = form;
+  if (form->OnActivate()) Guarded([&] { form->OnActivate()(form); });
+}
+
+TForm* TApplication::FormOf(WindowId window) const {
+  for (TForm* form : forms_)
+    if (form->Handle() == window) return form;
+  return nullptr;
+}
+
+void TApplication::UnregisterTimer(TTimer* timer) { std::erase(timers_, timer); }
+
+TTimer* TApplication::DueTimer() const {
+  const Millis now = windows_.Now();
+  TTimer* due = nullptr;
+  for (TTimer* t : timers_)
+    if (t->Deadline() && *t->Deadline() <= now && (due == nullptr || *t->Deadline() < *due->Deadline()))
+      due = t;
+  return due;
+}
+
+std::optional<Millis> TApplication::NextDeadline() const {
+  std::optional<Millis> next;
+  for (const TTimer* t : timers_)
+    if (t->Deadline() && (!next || *t->Deadline() < *next)) next = t->Deadline();
+  return next;
+}
+
+void TApplication::PushBox(TMessageBox* box) {
+  box->SetSavedRecord(focused_);
+  focused_ = box;
+  boxes_.push_back(box);
+}
+
+void TApplication::PopBox(TMessageBox* box) {
+  std::erase(boxes_, box);
+  // The saved form returns to the record without a new activation.
+  focused_ = box->SavedRecord();
+  if (!boxes_.empty()) windows_.FocusWindow(*boxes_.back()->Handle());
+  else if (mainForm_ != nullptr && mainForm_->Handle()) windows_.FocusWindow(*mainForm_->Handle());
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The application object: one message queue, the loop turn shared by the main
+// loop and every modal box, timers as deadlines, the focused-form record and
+// the error report for failures escaping a handler.
+#include <deque>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FormLayouts.h"
+#include "TComponent.h"
+#include "WindowSystem.h"
+
+class TForm;
+class TMessageBox;
+class TTimer;
+
+class TApplication : public TComponent {
+ public:
+  // `programFile` is the full path of the program; the title derives from it.
+  TApplication(WindowSystem& windows, const std::string& programFile);
+  ~TApplication() override;
+
+  void Initialize() {}
+  // Creates a form owned by the application from the layout stored for its
+  // class; the first becomes the main form and gets its native window at once.
+  // On failure `ref` is left empty and the half-built form is destroyed.
+  template <class T>
+  void CreateForm(T*& ref) {
+    ref = Add(std::make_unique<T>());
+    try {
+      LoadFormLayout(*ref, T::ClassName);
+      AdoptForm(ref);
+    } catch (...) {
+      DestroyComponent(ref);
+      ref = nullptr;
+      throw;
+    }
+  }
+  // Shows the main form and runs the main loop until the terminated flag is set.
+  void Run();
+  // Posts the quit request; the loop that takes it sets the terminated flag.
+  void Terminate();
+  [[nodiscard]] bool Terminated() const { return terminated_; }
+  // One turn of the loop: handle one message, or sleep until the next.
+  void HandleMessage();
+  // Turns without sleeping, until nothing waits.
+  void ProcessMessages();
+
+  [[nodiscard]] const std::string& Title() const { return title_; }
+  [[nodiscard]] TForm* MainForm() const { return mainForm_; }
+  [[nodiscard]] WindowSystem& Windows() const { return windows_; }
+  [[nodiscard]] Millis Now() const { return windows_.Now(); }
+
+  // Shows a failure that escaped a handler in the error box.
+  void ShowException(const std::exception& e);
+  // The boxes now open, the topmost last.
+  [[nodiscard]] const std::vector<TMessageBox*>& OpenBoxes() const { return boxes_; }
+  // The form or box that last received the focus.
+  [[nodiscard]] const void* FocusedRecord() const { return focused_; }
+
+  // For TTimer and TMessageBox.
+  void RegisterTimer(TTimer* timer) { timers_.push_back(timer); }
+  void UnregisterTimer(TTimer* timer);
+  void PushBox(TMessageBox* box);
+  void PopBox(TMessageBox* box);
+
+ private:
+  void AdoptForm(TForm* form);
+  // Takes and handles one waiting message; false when none waits.
+  bool ProcessMessage();
+  void Dispatch(const RawEvent& event);
+  void Activate(WindowId window);
+  [[nodiscard]] TForm* FormOf(WindowId window) const;
+  [[nodiscard]] TTimer* DueTimer() const;
+  [[nodiscard]] std::optional<Millis> NextDeadline() const;
+  // Runs a handler; a failure escaping it goes to the error report.
+  template <class F>
+  void Guarded(F&& handler);
+
+  WindowSystem& windows_;
+  std::string title_;
+  TForm* mainForm_ = nullptr;
+  std::vector<TForm*> forms_;
+  std::vector<TTimer*> timers_;
+  std::vector<TMessageBox*> boxes_;
+  const void* focused_ = nullptr;
+  std::deque<RawEvent> input_;  // input taken while sleeping, for the next turn
+  int quitRequests_ = 0;
+  bool terminated_ = false;
+};
+
+// The one application object of the program; set while one exists.
+extern TApplication* Application;
+
+// The title rule: drop the folder, cut the name at its first ".", and lower
+// the case of everything after the first character.
+std::string ApplicationTitleFromPath(const std::string& programFile);

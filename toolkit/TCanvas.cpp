@@ -1,0 +1,33 @@
+#include "TCanvas.h"
+
+#include "TBitmap.h"
+
+void TCanvas::FillRect(const TRect& r, TColor color) {
+  const TRect a = r.Intersect(clip_);
+  if (a.IsEmpty()) return;
+  for (auto y = a.Top; y < a.Bottom; ++y) {
+    TColor* row = target_.Row(static_cast<int>(y));
+    std::fill(row + a.Left, row + a.Right, color);
+  }
+}
+
+void TCanvas::Frame3D(const TRect& r, TColor topLeft, TColor bottomRight) {
+  FillRect({r.Left, r.Top, r.Right, r.Top + 1}, topLeft);
+  FillRect({r.Left, r.Top, r.Left + 1, r.Bottom}, topLeft);
+  FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
+  FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
+}
+
+void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool transparent) {
+  const TRect a = TRect{x, y, x + bitmap.Width(), y + bitmap.Height()}.Intersect(clip_);
+  if (a.IsEmpty()) return;
+  const TColor key = bitmap.KeyColor();
+  for (auto py = a.Top; py < a.Bottom; ++py) {
+    TColor* row = target_.Row(static_cast<int>(py));
+    const int sy = static_cast<int>(py - y);
+    for (auto px = a.Left; px < a.Right; ++px) {
+      const TColor c = bitmap.Pixel(static_cast<int>(px - x), sy);
+      if (!transparent || c != key) row[px] = c;
+    }
+  }
+}

@@ -1,0 +1,96 @@
+#pragma once
+// A top-level window holding controls. It paints them back to front into its
+// framebuffer, hit-tests clicks front to back and routes key-downs to OnKeyDown.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Framebuffer.h"
+#include "TComponent.h"
+#include "WindowSystem.h"
+
+class TControl;
+
+using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
+
+class TForm : public TComponent {
+ public:
+  // The nominal frame around the client area: Width and Height are outer sizes.
+  static constexpr int kFrameWidth = 4;
+  static constexpr int kTitleBarHeight = 26;
+
+  TForm() = default;
+  ~TForm() override;
+
+  [[nodiscard]] const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { caption_ = std::move(caption); }
+  [[nodiscard]] std::int32_t Left() const { return left_; }
+  [[nodiscard]] std::int32_t Top() const { return top_; }
+  [[nodiscard]] std::int32_t Width() const { return width_; }
+  [[nodiscard]] std::int32_t Height() const { return height_; }
+  void SetLeft(std::int32_t v) { left_ = v; }
+  void SetTop(std::int32_t v) { top_ = v; }
+  void SetWidth(std::int32_t v) { width_ = v; }
+  void SetHeight(std::int32_t v) { height_ = v; }
+  [[nodiscard]] int ClientWidth() const { return framebuffer_.Width(); }
+  [[nodiscard]] int ClientHeight() const { return framebuffer_.Height(); }
+  [[nodiscard]] TColor Color() const { return color_; }
+  void SetColor(TColor c) { color_ = c; }
+
+  [[nodiscard]] const TNotifyEvent& OnActivate() const { return onActivate_; }
+  void SetOnActivate(TNotifyEvent handler) { onActivate_ = std::move(handler); }
+  [[nodiscard]] const TKeyEvent& OnKeyDown() const { return onKeyDown_; }
+  void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
+
+  // Places a control on the form, in front of those inserted before it.
+  void InsertControl(TControl* control);
+  [[nodiscard]] const std::vector<TControl*>& Controls() const { return controls_; }
+
+  // On the main form: asks the application to end and returns at once.
+  void Close();
+
+  // Creates the native window, still hidden.
+  void CreateHandle();
+  [[nodiscard]] std::optional<WindowId> Handle() const { return handle_; }
+  void Show();
+
+  void InvalidateRect(const TRect& r);
+  [[nodiscard]] bool NeedsPaint() const { return !invalid_.empty(); }
+  // Repaints the invalid rectangles and presents them.
+  void PaintInvalid();
+  [[nodiscard]] const Framebuffer& Pixels() const { return framebuffer_; }
+
+  // Input from the application's dispatch.
+  void KeyDown(Word key, TShiftState shift);
+  void MouseDown(MouseButton button, int x, int y, int clicks);
+  void MouseUp(MouseButton button, int x, int y);
+  void Resized(int clientWidth, int clientHeight);
+  [[nodiscard]] bool HasCapture() const { return capture_.has_value(); }
+  void CancelCapture();
+
+ private:
+  struct Capture {
+    TControl* control = nullptr;  // nothing: the form itself
+    bool clickPending = false;
+  };
+
+  // The topmost visible, enabled control holding the point.
+  [[nodiscard]] TControl* ControlAt(int x, int y) const;
+  void PaintRect(const TRect& r);
+
+  std::string caption_;
+  std::int32_t left_ = 0;
+  std::int32_t top_ = 0;
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  TColor color_ = clBtnFace;
+  TNotifyEvent onActivate_;
+  TKeyEvent onKeyDown_;
+  std::vector<TControl*> controls_;
+  std::optional<WindowId> handle_;
+  Framebuffer framebuffer_;
+  std::vector<TRect> invalid_;
+  std::optional<Capture> capture_;
+};

@@ -1,0 +1,49 @@
+#include "TTimer.h"
+
+#include <stdexcept>
+
+#include "TApplication.h"
+
+namespace {
+TApplication& CurrentApplication() {
+  if (Application == nullptr) throw std::logic_error("TTimer needs an application object");
+  return *Application;
+}
+}  // namespace
+
+TTimer::TTimer() : app_(CurrentApplication()) { app_.RegisterTimer(this); }
+
+TTimer::~TTimer() { app_.UnregisterTimer(this); }
+
+void TTimer::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  Restart();
+}
+
+void TTimer::SetInterval(std::uint32_t v) {
+  if (v == interval_) return;
+  interval_ = v;
+  Restart();
+}
+
+void TTimer::SetOnTimer(TNotifyEvent handler) {
+  onTimer_ = std::move(handler);
+  Restart();
+}
+
+void TTimer::Restart() {
+  deadline_.reset();
+  if (enabled_ && interval_ != 0 && onTimer_) deadline_ = app_.Now() + Millis(interval_);
+}
+
+void TTimer::Tick() {
+  if (!deadline_) return;
+  // The next period follows on from this one; periods missed while a handler
+  // ran without a loop collapse into this one tick.
+  const Millis now = app_.Now();
+  Millis next = *deadline_ + Millis(interval_);
+  if (next <= now) next = now + Millis(interval_);
+  deadline_ = next;
+  onTimer_(this);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The one seam between the toolkit and a window system: top-level windows,
+// raw input, presenting pixels, the clock and waiting. The toolkit routes all
+// input itself; a backend only translates.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "Framebuffer.h"
+#include "Types.h"
+
+using WindowId = std::uint32_t;
+
+enum class MouseButton : std::uint8_t { Left, Middle, Right };
+
+struct RawEvent {
+  enum class Kind : std::uint8_t {
+    KeyDown,       // Key, Shift
+    KeyUp,         // Key, Shift
+    MouseDown,     // Button, X, Y (client), Clicks
+    MouseUp,       // Button, X, Y (client)
+    CloseRequest,  // the window's close box (or the window manager's Alt+F4)
+    Activate,      // the window received the keyboard focus
+    Resize,        // new client size in Width, Height
+    Expose,        // the window system lost the window's pixels: repaint all
+    Quit,          // the process was asked to end (a signal)
+  };
+
+  Kind kind = Kind::KeyDown;
+  WindowId Window = 0;
+  Word Key = 0;
+  TShiftState Shift{};
+  MouseButton Button = MouseButton::Left;
+  int X = 0;
+  int Y = 0;
+  int Clicks = 1;
+  int Width = 0;
+  int Height = 0;
+};
+
+struct WindowSpec {
+  std::string Title;
+  int Left = 0;  // outer position; ignored when Centered
+  int Top = 0;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+  bool Centered = false;
+  bool Resizable = false;
+  std::optional<WindowId> ModalFor;  // the window this one blocks
+};
+
+enum class ShowMode : std::uint8_t { Normal, Maximized, Minimized };
+
+class WindowSystem {
+ public:
+  WindowSystem() = default;
+  WindowSystem(const WindowSystem&) = delete;
+  WindowSystem& operator=(const WindowSystem&) = delete;
+  virtual ~WindowSystem() = default;
+
+  virtual WindowId CreateWindow(const WindowSpec& spec) = 0;
+  virtual void DestroyWindow(WindowId id) = 0;
+  virtual void ShowWindow(WindowId id, ShowMode mode) = 0;
+  // Gives the window the keyboard focus; an Activate event follows.
+  virtual void FocusWindow(WindowId id) = 0;
+  virtual void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) = 0;
+  virtual void CaptureMouse(WindowId id, bool on) = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+  [[nodiscard]] virtual TPoint ScreenSize() const = 0;
+  [[nodiscard]] virtual int PixelsPerInch() const = 0;
+  [[nodiscard]] virtual Millis Now() const = 0;
+  // Returns the next raw event, or nothing once `deadline` has passed.
+  // Without a deadline it waits for as long as it takes.
+  virtual std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) = 0;
+};

@@ -1,0 +1,125 @@
+#include "HeadlessWindowSystem.h"
+
+HeadlessWindowSystem& HeadlessWindowSystem::Push(Item item) {
+  item.delay = pendingDelay_;
+  pendingDelay_ = Millis{0};
+  script_.push_back(std::move(item));
+  return *this;
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::Wait(Millis ms) {
+  pendingDelay_ += ms;
+  return *this;
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::KeyDown(Word key, TShiftState shift) {
+  RawEvent e{.kind = RawEvent::Kind::KeyDown, .Key = key, .Shift = shift};
+  return Push({.event = e, .toFocused = true});
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::KeyUp(Word key, TShiftState shift) {
+  RawEvent e{.kind = RawEvent::Kind::KeyUp, .Key = key, .Shift = shift};
+  return Push({.event = e, .toFocused = true});
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::Press(int x, int y, MouseButton button, int clicks) {
+  RawEvent e{.kind = RawEvent::Kind::MouseDown, .Window = 1, .Button = button, .X = x, .Y = y,
+             .Clicks = clicks};
+  return Push({.event = e});
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::Release(int x, int y, MouseButton button) {
+  RawEvent e{.kind = RawEvent::Kind::MouseUp, .Window = 1, .Button = button, .X = x, .Y = y};
+  return Push({.event = e});
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::CloseBox(std::optional<WindowId> window) {
+  RawEvent e{.kind = RawEvent::Kind::CloseRequest, .Window = window.value_or(0)};
+  return Push({.event = e, .toFocused = !window});
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::Activate(std::optional<WindowId> window) {
+  RawEvent e{.kind = RawEvent::Kind::Activate, .Window = window.value_or(1)};
+  return Push({.event = e});
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::Signal() {
+  return Push({.event = RawEvent{.kind = RawEvent::Kind::Quit}});
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::Then(std::function<void()> check) {
+  return Push({.check = std::move(check)});
+}
+
+WindowId HeadlessWindowSystem::CreateWindow(const WindowSpec& spec) {
+  const WindowId id = nextId_++;
+  windows_[id] = Window{.Spec = spec};
+  return id;
+}
+
+void HeadlessWindowSystem::DestroyWindow(WindowId id) {
+  windows_.erase(id);
+  if (focused_ == id) focused_.reset();
+  if (captured_ == id) captured_.reset();
+}
+
+void HeadlessWindowSystem::ShowWindow(WindowId id, ShowMode /*mode*/) { windows_.at(id).Shown = true; }
+
+void HeadlessWindowSystem::FocusWindow(WindowId id) {
+  if (focused_ == id || windows_.count(id) == 0) return;
+  focused_ = id;
+  pending_.push_back(RawEvent{.kind = RawEvent::Kind::Activate, .Window = id});
+}
+
+void HeadlessWindowSystem::Present(WindowId id, const Framebuffer& pixels,
+                                   std::span<const TRect> /*rects*/) {
+  Window& w = windows_.at(id);
+  w.Pixels = pixels;
+  ++w.Presents;
+}
+
+void HeadlessWindowSystem::CaptureMouse(WindowId id, bool on) {
+  if (on) captured_ = id;
+  else if (captured_ == id) captured_.reset();
+}
+
+std::optional<RawEvent> HeadlessWindowSystem::WaitEvent(std::optional<Millis> deadline) {
+  ++waits_;
+  const bool poll = deadline && *deadline <= now_;
+  for (;;) {
+    if (!pending_.empty()) {
+      RawEvent e = pending_.front();
+      pending_.pop_front();
+      return e;
+    }
+    if (script_.empty()) {
+      if (poll) return std::nullopt;
+      throw ScriptEnded{};
+    }
+    const Millis due = base_ + script_.front().delay;
+    // Input due at the very moment a timer deadline was reached waits until
+    // the loop has served that deadline.
+    const bool held = poll && heldAt_ == now_;
+    if (due <= now_ && !held) {
+      Item item = std::move(script_.front());
+      script_.pop_front();
+      base_ = now_;
+      if (item.check) {
+        item.check();
+        continue;
+      }
+      if (!item.event) continue;
+      RawEvent e = *item.event;
+      if (item.toFocused) e.Window = focused_.value_or(1);
+      return e;
+    }
+    if (poll) return std::nullopt;
+    if (deadline && *deadline <= due) {
+      now_ = std::max(now_, *deadline);
+      heldAt_ = now_;
+      return std::nullopt;
+    }
+    now_ = due;
+    heldAt_.reset();
+  }
+}

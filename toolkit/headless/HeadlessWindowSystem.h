@@ -1,0 +1,87 @@
+#pragma once
+// A scripted window system for tests: a virtual clock, windows kept in memory
+// and a script of raw input. Virtual time only moves while the toolkit waits:
+// it jumps to the next timer deadline or to the next scripted item, whichever
+// comes first, so no test ever sleeps.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../WindowSystem.h"
+
+// Thrown out of the toolkit's loop when it waits and the script has nothing
+// left. Not a std::exception, so no error report catches it.
+struct ScriptEnded {};
+
+class HeadlessWindowSystem : public WindowSystem {
+ public:
+  struct Window {
+    WindowSpec Spec;
+    bool Shown = false;
+    Framebuffer Pixels{};  // as last presented
+    int Presents = 0;
+  };
+
+  // Script: each item waits for the time given by Wait() before it.
+  HeadlessWindowSystem& Wait(Millis ms);
+  // Key-downs and key-ups go to the window holding the focus.
+  HeadlessWindowSystem& KeyDown(Word key, TShiftState shift = {});
+  HeadlessWindowSystem& KeyUp(Word key, TShiftState shift = {});
+  // Mouse events go to the first window created (the main window) unless given.
+  HeadlessWindowSystem& Press(int x, int y, MouseButton button = MouseButton::Left, int clicks = 1);
+  HeadlessWindowSystem& Release(int x, int y, MouseButton button = MouseButton::Left);
+  HeadlessWindowSystem& Click(int x, int y) { return Press(x, y).Release(x, y); }
+  HeadlessWindowSystem& CloseBox(std::optional<WindowId> window = std::nullopt);
+  HeadlessWindowSystem& Activate(std::optional<WindowId> window = std::nullopt);
+  HeadlessWindowSystem& Signal();
+  // Runs `check` when the script reaches it, between two loop turns.
+  HeadlessWindowSystem& Then(std::function<void()> check);
+  [[nodiscard]] bool ScriptDone() const { return script_.empty(); }
+
+  // What the toolkit did.
+  [[nodiscard]] const std::map<WindowId, Window>& Windows() const { return windows_; }
+  [[nodiscard]] const Window& WindowById(WindowId id) const { return windows_.at(id); }
+  [[nodiscard]] std::optional<WindowId> Focused() const { return focused_; }
+  [[nodiscard]] const std::string& Clipboard() const { return clipboard_; }
+  [[nodiscard]] bool MouseCaptured() const { return captured_.has_value(); }
+  [[nodiscard]] int WaitCalls() const { return waits_; }
+
+  void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
+
+  WindowId CreateWindow(const WindowSpec& spec) override;
+  void DestroyWindow(WindowId id) override;
+  void ShowWindow(WindowId id, ShowMode mode) override;
+  void FocusWindow(WindowId id) override;
+  void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
+  void CaptureMouse(WindowId id, bool on) override;
+  void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+  [[nodiscard]] TPoint ScreenSize() const override { return {1280, 1024}; }
+  [[nodiscard]] int PixelsPerInch() const override { return ppi_; }
+  [[nodiscard]] Millis Now() const override { return now_; }
+  std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
+
+ private:
+  struct Item {
+    Millis delay{0};
+    std::optional<RawEvent> event{};  // nothing: only time passes
+    std::function<void()> check{};
+    bool toFocused = false;
+  };
+  HeadlessWindowSystem& Push(Item item);
+
+  std::deque<Item> script_;
+  Millis pendingDelay_{0};
+  Millis now_{0};
+  Millis base_{0};                 // when the last item was taken
+  std::optional<Millis> heldAt_;   // a deadline reached at this time is served before input
+  std::deque<RawEvent> pending_;   // events the system itself raised (focus changes)
+  std::map<WindowId, Window> windows_;
+  WindowId nextId_ = 1;
+  std::optional<WindowId> focused_;
+  std::optional<WindowId> captured_;
+  std::string clipboard_;
+  int ppi_ = 96;
+  int waits_ = 0;
+};
