@@ -1,9 +1,12 @@
-// Until the window system backend exists, the program has no window to show.
-#include <cstdio>
+// Kuno Ferch: creates the game window from its stored layout and runs it.
+#include "app/Program.h"
+#include "game/Form1.h"
+#include "toolkit/TApplication.h"
 
 int main() {
-  std::fputs("Kunoferch: only the headless game core exists so far; there is no window yet.\n"
-             "Run scripts/test.sh to exercise the game rules.\n",
-             stderr);
-  return 1;
+  return RunProgram([] {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->Run();
+  });
 }

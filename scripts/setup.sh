@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
 
-packages=(g++ make cmake libgtest-dev)
+packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
 
 missing=()
 for p in "${packages[@]}"; do

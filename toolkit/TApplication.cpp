@@ -109,7 +109,7 @@ void TApplication::ShowException(const std::exception& e) {
   // A full stop is added unless the text ends in a character that sorts at or
   // before "." in byte order, such as "." or "!".
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-  TMessageBox(text, BoxIcon::Error).Execute();
+  TMessageBox(title_, text, BoxIcon::Error).Execute();
 }
 
 void TApplication::Dispatch(const RawEvent& event) {
@@ -148,6 +148,12 @@ void TApplication::Dispatch(const RawEvent& event) {
       break;
     case Kind::MouseUp:
       Guarded([&] { form->MouseUp(event.Button, event.X, event.Y); });
+      break;
+    case Kind::MouseMove:
+      form->MouseMove(event.X, event.Y);
+      break;
+    case Kind::MouseWheel:
+      form->MouseWheel(event.Y);
       break;
     case Kind::CloseRequest:
       form->Close();

@@ -1,6 +1,7 @@
 #include "TCanvas.h"
 
 #include "TBitmap.h"
+#include "TextRenderer.h"
 
 void TCanvas::FillRect(const TRect& r, TColor color) {
   const TRect a = r.Intersect(clip_);
@@ -30,4 +31,8 @@ void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool t
       if (!transparent || c != key) row[px] = c;
     }
   }
+}
+
+void TCanvas::TextOut(std::int64_t x, std::int64_t y, const std::string& text, const TFont& font) {
+  RenderText(target_, clip_, x, y, text, font);
 }

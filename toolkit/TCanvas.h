@@ -6,7 +6,7 @@
 #include "Types.h"
 
 class TBitmap;
-class TFont;
+struct TFont;
 
 class TCanvas {
  public:

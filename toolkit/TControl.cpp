@@ -11,12 +11,15 @@ void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width
   width_ = width;
   height_ = height;
   Invalidate();
+  if (parent_ != nullptr) parent_->ControlBoundsChanged();
 }
 
 void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
-  if (parent_ != nullptr) parent_->InvalidateRect(BoundsRect());
+  if (parent_ == nullptr) return;
+  parent_->InvalidateRect(BoundsRect());
+  parent_->ControlBoundsChanged();
 }
 
 void TControl::Invalidate() {

@@ -37,6 +37,8 @@ class TControl : public TComponent {
   [[nodiscard]] TForm* Parent() const { return parent_; }
   void SetParent(TForm* form) { parent_ = form; }
 
+  // Called once the layout that created the control has been read.
+  virtual void Loaded() {}
   // Paints the control; the canvas is already cut to the control's rectangle.
   virtual void Paint(TCanvas& canvas) = 0;
   // True when painting covers the whole rectangle, so nothing beneath needs painting.

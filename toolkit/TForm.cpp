@@ -4,7 +4,9 @@
 
 #include "TApplication.h"
 #include "TCanvas.h"
+#include "Scaling.h"
 #include "TControl.h"
+#include "TextRenderer.h"
 #include "VirtualKeys.h"
 
 TForm::~TForm() {
@@ -14,10 +16,25 @@ TForm::~TForm() {
   if (handle_ && Application != nullptr) Application->Windows().DestroyWindow(*handle_);
 }
 
+namespace {
+// Lines and wheel notches scroll by this much.
+constexpr std::int64_t kScrollIncrement = 8;
+constexpr std::int64_t kLinesPerNotch = 3;
+}  // namespace
+
 void TForm::InsertControl(TControl* control) {
   controls_.push_back(control);
   control->SetParent(this);
   InvalidateRect(control->BoundsRect());
+  ControlBoundsChanged();
+}
+
+int TForm::ClientWidth() const {
+  return framebuffer_.Width() - (vScroll_.Visible() ? ScrollBar::kThickness : 0);
+}
+
+int TForm::ClientHeight() const {
+  return framebuffer_.Height() - (hScroll_.Visible() ? ScrollBar::kThickness : 0);
 }
 
 void TForm::Close() {
@@ -38,6 +55,7 @@ void TForm::CreateHandle() {
   handle_ = Application->Windows().CreateWindow(spec);
   framebuffer_ = Framebuffer(clientWidth, clientHeight, color_);
   InvalidateRect(framebuffer_.Bounds());
+  UpdateScrollBars();
 }
 
 void TForm::Show() {
@@ -66,6 +84,20 @@ void TForm::PaintInvalid() {
 }
 
 void TForm::PaintRect(const TRect& r) {
+  for (const ScrollBar* bar : {&hScroll_, &vScroll_}) {
+    if (bar->Visible() && !r.Intersect(bar->Bounds()).IsEmpty()) {
+      TCanvas canvas(framebuffer_, r);
+      bar->Paint(canvas);
+    }
+  }
+  if (hScroll_.Visible() && vScroll_.Visible()) {
+    // The square where the two bars meet.
+    TCanvas(framebuffer_, r).FillRect({ClientWidth(), ClientHeight(), framebuffer_.Width(), framebuffer_.Height()},
+                                      clBtnFace);
+  }
+  const TRect client = r.Intersect(ClientRect());
+  if (client.IsEmpty()) return;
+
   std::vector<TControl*> graphic;
   std::vector<TControl*> windowed;
   for (TControl* c : controls_)
@@ -76,15 +108,15 @@ void TForm::PaintRect(const TRect& r) {
   std::size_t first = 0;
   bool covered = false;
   for (std::size_t i = graphic.size(); i-- > 0;) {
-    if (graphic[i]->IsOpaque() && r.Inside(graphic[i]->BoundsRect())) {
+    if (graphic[i]->IsOpaque() && client.Inside(graphic[i]->BoundsRect())) {
       first = i;
       covered = true;
       break;
     }
   }
-  if (!covered) TCanvas(framebuffer_, r).FillRect(r, color_);
+  if (!covered) TCanvas(framebuffer_, client).FillRect(client, color_);
   auto paint = [&](TControl* c) {
-    TCanvas canvas(framebuffer_, r.Intersect(c->BoundsRect()));
+    TCanvas canvas(framebuffer_, client.Intersect(c->BoundsRect()));
     if (!canvas.ClipRect().IsEmpty()) c->Paint(canvas);
   };
   for (std::size_t i = first; i < graphic.size(); ++i) paint(graphic[i]);
@@ -107,6 +139,7 @@ TControl* TForm::ControlAt(int x, int y) const {
   auto hit = [&](const TControl* c) {
     return c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y);
   };
+  if (!ClientRect().Contains(x, y)) return nullptr;
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
     if ((*it)->IsWindowed() && hit(*it)) return *it;
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
@@ -116,6 +149,12 @@ TControl* TForm::ControlAt(int x, int y) const {
 
 void TForm::MouseDown(MouseButton button, int x, int y, int clicks) {
   if (button != MouseButton::Left) return;
+  for (ScrollBar* bar : {&hScroll_, &vScroll_}) {
+    if (bar->HitTest(x, y) != ScrollBar::Part::None) {
+      PressScrollBar(*bar, x, y);
+      return;
+    }
+  }
   TControl* target = ControlAt(x, y);
   // The second press of a double click marks nothing, so it raises no click.
   const bool firstPress = clicks % 2 == 1;
@@ -124,6 +163,11 @@ void TForm::MouseDown(MouseButton button, int x, int y, int clicks) {
 }
 
 void TForm::MouseUp(MouseButton button, int x, int y) {
+  if (button == MouseButton::Left && thumbDrag_) {
+    thumbDrag_.reset();
+    if (handle_) Application->Windows().CaptureMouse(*handle_, false);
+    return;
+  }
   if (button != MouseButton::Left || !capture_) return;
   const Capture released = *capture_;
   CancelCapture();
@@ -141,4 +185,124 @@ void TForm::Resized(int clientWidth, int clientHeight) {
   if (clientWidth == framebuffer_.Width() && clientHeight == framebuffer_.Height()) return;
   framebuffer_ = Framebuffer(clientWidth, clientHeight, color_);
   InvalidateRect(framebuffer_.Bounds());
+  UpdateScrollBars();
+}
+
+void TForm::SetAutoScroll(bool v) {
+  if (v == autoScroll_) return;
+  autoScroll_ = v;
+  UpdateScrollBars();
+}
+
+void TForm::ControlBoundsChanged() {
+  if (!scrolling_) UpdateScrollBars();
+}
+
+void TForm::UpdateScrollBars() {
+  const std::int64_t width = framebuffer_.Width();
+  const std::int64_t height = framebuffer_.Height();
+  // The extent of the controls as if the view were not scrolled; controls
+  // wholly left of or above the window add nothing.
+  std::int64_t hRange = 0;
+  std::int64_t vRange = 0;
+  for (const TControl* c : controls_) {
+    if (!c->Visible()) continue;
+    const TRect b = c->BoundsRect();
+    hRange = std::max(hRange, b.Right + hScroll_.Position());
+    vRange = std::max(vRange, b.Bottom + vScroll_.Position());
+  }
+  bool needH = autoScroll_ && hRange > width;
+  bool needV = autoScroll_ && vRange > height;
+  // Each bar takes room from the other direction.
+  if (needH && !needV) needV = autoScroll_ && vRange > height - ScrollBar::kThickness;
+  if (needV && !needH) needH = autoScroll_ && hRange > width - ScrollBar::kThickness;
+  const std::int64_t clientW = width - (needV ? ScrollBar::kThickness : 0);
+  const std::int64_t clientH = height - (needH ? ScrollBar::kThickness : 0);
+  const std::int64_t hPos = needH ? std::clamp<std::int64_t>(hScroll_.Position(), 0, hRange - clientW) : 0;
+  const std::int64_t vPos = needV ? std::clamp<std::int64_t>(vScroll_.Position(), 0, vRange - clientH) : 0;
+  const std::int64_t dx = hPos - hScroll_.Position();
+  const std::int64_t dy = vPos - vScroll_.Position();
+
+  const bool shownBefore = hScroll_.Visible() || vScroll_.Visible();
+  const bool hChanged = hScroll_.Set(needH, {0, clientH, clientW, height}, hRange, clientW, hPos);
+  const bool vChanged = vScroll_.Set(needV, {clientW, 0, width, clientH}, vRange, clientH, vPos);
+  if (hChanged || vChanged) {
+    // The client area itself may have grown or shrunk: repaint the bars'
+    // strips, shown or just gone.
+    const bool anyShown = hScroll_.Visible() || vScroll_.Visible();
+    if (shownBefore || anyShown) {
+      InvalidateRect({clientW, 0, width, height});
+      InvalidateRect({0, clientH, width, height});
+      InvalidateRect({width - ScrollBar::kThickness, 0, width, height});
+      InvalidateRect({0, height - ScrollBar::kThickness, width, height});
+    }
+  }
+  if (dx != 0 || dy != 0) MoveControls(dx, dy);
+}
+
+void TForm::ScrollBy(std::int64_t dx, std::int64_t dy) {
+  const std::int64_t hPos = std::clamp<std::int64_t>(hScroll_.Position() + dx, 0, hScroll_.MaxPosition());
+  const std::int64_t vPos = std::clamp<std::int64_t>(vScroll_.Position() + dy, 0, vScroll_.MaxPosition());
+  dx = hPos - hScroll_.Position();
+  dy = vPos - vScroll_.Position();
+  if (dx == 0 && dy == 0) return;
+  hScroll_.Set(hScroll_.Visible(), hScroll_.Bounds(), hScroll_.MaxPosition() + hScroll_.Page(), hScroll_.Page(), hPos);
+  vScroll_.Set(vScroll_.Visible(), vScroll_.Bounds(), vScroll_.MaxPosition() + vScroll_.Page(), vScroll_.Page(), vPos);
+  MoveControls(dx, dy);
+  InvalidateRect(framebuffer_.Bounds());
+}
+
+void TForm::MoveControls(std::int64_t dx, std::int64_t dy) {
+  // Scrolling by d moves every control d the other way.
+  scrolling_ = true;
+  for (TControl* c : controls_)
+    c->SetBounds(static_cast<std::int32_t>(c->Left() - dx), static_cast<std::int32_t>(c->Top() - dy), c->Width(),
+                 c->Height());
+  scrolling_ = false;
+  InvalidateRect(framebuffer_.Bounds());
+}
+
+void TForm::PressScrollBar(ScrollBar& bar, int x, int y) {
+  const bool horizontal = &bar == &hScroll_;
+  auto scroll = [&](std::int64_t d) { horizontal ? ScrollBy(d, 0) : ScrollBy(0, d); };
+  switch (bar.HitTest(x, y)) {
+    case ScrollBar::Part::LineBack: scroll(-kScrollIncrement); break;
+    case ScrollBar::Part::LineForward: scroll(kScrollIncrement); break;
+    case ScrollBar::Part::PageBack: scroll(-bar.Page()); break;
+    case ScrollBar::Part::PageForward: scroll(bar.Page()); break;
+    case ScrollBar::Part::Thumb: {
+      const TRect thumb = bar.ThumbRect();
+      thumbDrag_ = ThumbDrag{&bar, bar.Along(x, y) - bar.Along(thumb.Left, thumb.Top)};
+      if (handle_) Application->Windows().CaptureMouse(*handle_, true);
+      break;
+    }
+    case ScrollBar::Part::None: break;
+  }
+}
+
+void TForm::MouseMove(int x, int y) {
+  if (!thumbDrag_) return;
+  ScrollBar& bar = *thumbDrag_->bar;
+  const std::int64_t target = bar.PositionForThumbAt(bar.Along(x, y) - thumbDrag_->grab);
+  if (&bar == &hScroll_) ScrollBy(target - bar.Position(), 0);
+  else ScrollBy(0, target - bar.Position());
+}
+
+void TForm::MouseWheel(int notches) {
+  const std::int64_t d = -std::int64_t{notches} * kLinesPerNotch * kScrollIncrement;
+  if (vScroll_.Visible()) ScrollBy(0, d);
+  else if (hScroll_.Visible()) ScrollBy(d, 0);
+}
+
+void TForm::ScaleToScreen(int screenPixelsPerInch) {
+  if (!scaled_) return;
+  if (screenPixelsPerInch != pixelsPerInch_)
+    font_.Height = static_cast<int>(MulDivRound(font_.Height, screenPixelsPerInch, pixelsPerInch_));
+  const int m = TextExtent(font_, "0").Y;
+  if (m == textHeight_) return;
+  for (TControl* c : controls_) {
+    const TBounds b = ScaleBounds({c->Left(), c->Top(), c->Width(), c->Height()}, m, textHeight_);
+    c->SetBounds(static_cast<std::int32_t>(b.Left), static_cast<std::int32_t>(b.Top),
+                 static_cast<std::int32_t>(b.Width), static_cast<std::int32_t>(b.Height));
+  }
 }

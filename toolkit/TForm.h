@@ -9,6 +9,8 @@
 
 #include "Framebuffer.h"
 #include "TComponent.h"
+#include "ScrollBar.h"
+#include "TFont.h"
 #include "WindowSystem.h"
 
 class TControl;
@@ -34,10 +36,36 @@ class TForm : public TComponent {
   void SetTop(std::int32_t v) { top_ = v; }
   void SetWidth(std::int32_t v) { width_ = v; }
   void SetHeight(std::int32_t v) { height_ = v; }
-  [[nodiscard]] int ClientWidth() const { return framebuffer_.Width(); }
-  [[nodiscard]] int ClientHeight() const { return framebuffer_.Height(); }
+  // The area the controls show in: the window's inside less its scroll bars.
+  [[nodiscard]] int ClientWidth() const;
+  [[nodiscard]] int ClientHeight() const;
+  [[nodiscard]] TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
   [[nodiscard]] TColor Color() const { return color_; }
   void SetColor(TColor c) { color_ = c; }
+  [[nodiscard]] const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font) { font_ = font; }
+  // The screen density and the height of "0" in the font the layout was made for.
+  [[nodiscard]] int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int v) { pixelsPerInch_ = v; }
+  [[nodiscard]] int TextHeight() const { return textHeight_; }
+  void SetTextHeight(int v) { textHeight_ = v; }
+  [[nodiscard]] bool Scaled() const { return scaled_; }
+  void SetScaled(bool v) { scaled_ = v; }
+  // With AutoScroll, scroll bars come and go as the controls' extent and the
+  // window's size ask; scrolling moves every control the other way.
+  [[nodiscard]] bool AutoScroll() const { return autoScroll_; }
+  void SetAutoScroll(bool v);
+  [[nodiscard]] const ScrollBar& HorzScrollBar() const { return hScroll_; }
+  [[nodiscard]] const ScrollBar& VertScrollBar() const { return vScroll_; }
+  // Scrolls the view by (dx, dy) pixels, kept within the scroll ranges.
+  void ScrollBy(std::int64_t dx, std::int64_t dy);
+  // A control moved, changed size or was shown or hidden.
+  void ControlBoundsChanged();
+
+  // Fits the stored layout to a screen of `screenPixelsPerInch`: the font
+  // grows with the density, and when the height of "0" in it differs from
+  // the stored TextHeight, every control's bounds scale by the same ratio.
+  void ScaleToScreen(int screenPixelsPerInch);
 
   [[nodiscard]] const TNotifyEvent& OnActivate() const { return onActivate_; }
   void SetOnActivate(TNotifyEvent handler) { onActivate_ = std::move(handler); }
@@ -66,6 +94,8 @@ class TForm : public TComponent {
   void KeyDown(Word key, TShiftState shift);
   void MouseDown(MouseButton button, int x, int y, int clicks);
   void MouseUp(MouseButton button, int x, int y);
+  void MouseMove(int x, int y);
+  void MouseWheel(int notches);
   void Resized(int clientWidth, int clientHeight);
   [[nodiscard]] bool HasCapture() const { return capture_.has_value(); }
   void CancelCapture();
@@ -76,9 +106,20 @@ class TForm : public TComponent {
     bool clickPending = false;
   };
 
+  // A scroll bar held by its thumb.
+  struct ThumbDrag {
+    ScrollBar* bar = nullptr;
+    std::int64_t grab = 0;  // where along the thumb it was taken
+  };
+
   // The topmost visible, enabled control holding the point.
   [[nodiscard]] TControl* ControlAt(int x, int y) const;
   void PaintRect(const TRect& r);
+  // Shows or hides the scroll bars for the controls' extent and the window's
+  // size, and scrolls back when a range shrank below the position.
+  void UpdateScrollBars();
+  void PressScrollBar(ScrollBar& bar, int x, int y);
+  void MoveControls(std::int64_t dx, std::int64_t dy);
 
   std::string caption_;
   std::int32_t left_ = 0;
@@ -86,6 +127,15 @@ class TForm : public TComponent {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   TColor color_ = clBtnFace;
+  TFont font_;
+  int pixelsPerInch_ = 96;
+  int textHeight_ = 13;
+  bool scaled_ = true;
+  bool autoScroll_ = true;
+  bool scrolling_ = false;
+  ScrollBar hScroll_{ScrollBar::Kind::Horizontal};
+  ScrollBar vScroll_{ScrollBar::Kind::Vertical};
+  std::optional<ThumbDrag> thumbDrag_;
   TNotifyEvent onActivate_;
   TKeyEvent onKeyDown_;
   std::vector<TControl*> controls_;

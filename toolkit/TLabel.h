@@ -1,6 +1,7 @@
 #pragma once
-// A one-line text control. Opaque: it fills its rectangle with its colour
-// before writing the caption at its top-left corner.
+// A one-line text control in its form's font and colour. Opaque: it fills
+// its rectangle with the form's colour before writing the caption at its
+// top-left corner. With AutoSize it takes the size of its text once loaded.
 #include <string>
 
 #include "TControl.h"
@@ -9,13 +10,17 @@ class TLabel : public TControl {
  public:
   [[nodiscard]] const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
-  [[nodiscard]] TColor Color() const { return color_; }
-  void SetColor(TColor c);
+  [[nodiscard]] bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool v) { autoSize_ = v; }
 
+  void Loaded() override;
   void Paint(TCanvas& canvas) override;
   [[nodiscard]] bool IsOpaque() const override { return true; }
 
  private:
+  void AdjustSize();
+
   std::string caption_;
-  TColor color_ = clBtnFace;
+  bool autoSize_ = true;
+  bool loaded_ = false;
 };

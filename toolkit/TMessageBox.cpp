@@ -1,18 +1,25 @@
 #include "TMessageBox.h"
 
+#include <algorithm>
+
+#include "Cp1252.h"
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TForm.h"
+#include "TextRenderer.h"
+#include "TextWrap.h"
 #include "VirtualKeys.h"
 
 namespace {
+constexpr int kMargin = 12;
+constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
-constexpr int kClientWidth = 360;
-constexpr int kClientHeight = 110;
-constexpr int kMargin = 12;
+constexpr int kMinTextWidth = 100;
 constexpr TColor kLight = RGB(255, 255, 255);
-constexpr TColor kDark = RGB(64, 64, 64);
+constexpr TColor kShadow = RGB(128, 128, 128);
+constexpr TColor kDark = RGB(0, 0, 0);
+constexpr TColor kErrorRed = RGB(204, 0, 0);
 
 // Closes the box's window and restores the focus record, also when the
 // nested loop is left by an exception.
@@ -32,22 +39,39 @@ class OpenBox {
 };
 }  // namespace
 
-TMessageBox::TMessageBox(std::string text, BoxIcon icon) : text_(std::move(text)), icon_(icon) {}
+TMessageBox::TMessageBox(std::string caption, std::string text, BoxIcon icon)
+    : caption_(std::move(caption)), text_(std::move(text)), icon_(icon) {}
 
-void ShowMessage(const std::string& text) { TMessageBox(text).Execute(); }
+void ShowMessage(const std::string& text) { TMessageBox(Application->Title(), text).Execute(); }
 
-void TMessageBox::Layout() {
-  pixels_ = Framebuffer(kClientWidth, kClientHeight, clBtnFace);
-  const int left = (kClientWidth - kButtonWidth) / 2;
-  const int top = kClientHeight - kMargin - kButtonHeight;
-  buttonRect_ = {left, top, left + kButtonWidth, top + kButtonHeight};
+void TMessageBox::Layout(TPoint screen) {
+  const int maxTextWidth = std::max(kMinTextWidth, screen.X / 2);
+  lines_ = WrapText(text_, maxTextWidth, [&](const std::string& s) { return TextExtent(font_, s).X; });
+  const int lineHeight = TextExtent(font_, "").Y;
+  int textWidth = 0;
+  for (const auto& line : lines_) textWidth = std::max(textWidth, TextExtent(font_, line).X);
+  const int textHeight = lineHeight * static_cast<int>(lines_.size());
+
+  const bool hasIcon = icon_ != BoxIcon::None;
+  const int textLeft = kMargin + (hasIcon ? kIconSize + kMargin : 0);
+  const int contentHeight = std::max(textHeight, hasIcon ? kIconSize : 0);
+  const int textTop = kMargin + (contentHeight - textHeight) / 2;
+  const int width = std::max(textLeft + textWidth + kMargin, kButtonWidth + 2 * kMargin);
+  const int buttonTop = kMargin + contentHeight + kMargin;
+  const int height = buttonTop + kButtonHeight + kMargin;
+
+  iconRect_ = {kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize};
+  textRect_ = {textLeft, textTop, textLeft + textWidth, textTop + textHeight};
+  const int buttonLeft = (width - kButtonWidth) / 2;
+  buttonRect_ = {buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight};
+  pixels_ = Framebuffer(width, height, clBtnFace);
 }
 
 void TMessageBox::Execute() {
   TApplication& app = *Application;
-  Layout();
+  Layout(app.Windows().ScreenSize());
   WindowSpec spec;
-  spec.Title = app.Title();
+  spec.Title = caption_;
   spec.ClientWidth = pixels_.Width();
   spec.ClientHeight = pixels_.Height();
   spec.Centered = true;
@@ -66,9 +90,10 @@ void TMessageBox::HandleEvent(const RawEvent& event) {
   using Kind = RawEvent::Kind;
   switch (event.kind) {
     case Kind::KeyDown:
+      // OK is the default and the cancel button, and holds the focus.
       if (event.Key == vk::Return || event.Key == vk::Escape || event.Key == vk::Space) open_ = false;
       else if (event.Key == 'C' && event.Shift.Contains(TShiftState::ssCtrl))
-        Application->Windows().SetClipboardText(text_);
+        Application->Windows().SetClipboardText(Cp1252ToUtf8(text_));
       break;
     case Kind::MouseDown:
       if (event.Button == MouseButton::Left) {
@@ -93,9 +118,40 @@ void TMessageBox::HandleEvent(const RawEvent& event) {
 
 void TMessageBox::Paint() {
   needsPaint_ = false;
-  TCanvas canvas(pixels_, pixels_.Bounds());
-  canvas.FillRect(pixels_.Bounds(), clBtnFace);
-  canvas.Frame3D(buttonRect_, kLight, kDark);
   const TRect all = pixels_.Bounds();
+  TCanvas canvas(pixels_, all);
+  canvas.FillRect(all, clBtnFace);
+  if (icon_ == BoxIcon::Error) PaintIcon(canvas);
+  const int lineHeight = TextExtent(font_, "").Y;
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    canvas.TextOut(textRect_.Left, textRect_.Top + static_cast<std::int64_t>(i) * lineHeight, lines_[i], font_);
+  PaintButton(canvas);
   Application->Windows().Present(*handle_, pixels_, {&all, 1});
+}
+
+// A red disc with a white cross.
+void TMessageBox::PaintIcon(TCanvas& canvas) const {
+  const std::int64_t cx2 = iconRect_.Left * 2 + kIconSize - 1;  // centre, doubled
+  const std::int64_t cy2 = iconRect_.Top * 2 + kIconSize - 1;
+  const std::int64_t r2 = static_cast<std::int64_t>(kIconSize) * kIconSize;
+  for (std::int64_t y = iconRect_.Top; y < iconRect_.Bottom; ++y) {
+    for (std::int64_t x = iconRect_.Left; x < iconRect_.Right; ++x) {
+      const std::int64_t dx = 2 * x - cx2;
+      const std::int64_t dy = 2 * y - cy2;
+      if (dx * dx + dy * dy > r2) continue;
+      const bool cross = (std::abs(dx - dy) <= 3 || std::abs(dx + dy) <= 3) && std::abs(dx) <= 16;
+      canvas.FillRect({x, y, x + 1, y + 1}, cross ? kLight : kErrorRed);
+    }
+  }
+}
+
+// The default button: a black outline around a raised face with "OK".
+void TMessageBox::PaintButton(TCanvas& canvas) const {
+  const TRect& b = buttonRect_;
+  canvas.FillRect(b, clBtnFace);
+  canvas.Frame3D(b, kDark, kDark);
+  canvas.Frame3D({b.Left + 1, b.Top + 1, b.Right - 1, b.Bottom - 1}, kLight, kShadow);
+  const TPoint extent = TextExtent(font_, "OK");
+  canvas.TextOut(b.Left + (kButtonWidth - extent.X) / 2, b.Top + (kButtonHeight - extent.Y) / 2, "OK",
+                 font_);
 }

@@ -4,15 +4,17 @@
 // program is disabled and the application's loop runs nested inside Execute.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Framebuffer.h"
+#include "TFont.h"
 #include "WindowSystem.h"
 
 enum class BoxIcon : std::uint8_t { None, Error };
 
 class TMessageBox {
  public:
-  explicit TMessageBox(std::string text, BoxIcon icon = BoxIcon::None);
+  TMessageBox(std::string caption, std::string text, BoxIcon icon = BoxIcon::None);
   TMessageBox(const TMessageBox&) = delete;
   TMessageBox& operator=(const TMessageBox&) = delete;
   ~TMessageBox() = default;
@@ -21,9 +23,11 @@ class TMessageBox {
   // loop turn in which the application's terminated flag is (or was) set.
   void Execute();
 
+  [[nodiscard]] const std::string& Caption() const { return caption_; }
   [[nodiscard]] const std::string& Text() const { return text_; }
   [[nodiscard]] BoxIcon Icon() const { return icon_; }
   [[nodiscard]] std::optional<WindowId> Handle() const { return handle_; }
+  [[nodiscard]] const TRect& ButtonRect() const { return buttonRect_; }
 
   // From the application's loop.
   void HandleEvent(const RawEvent& event);
@@ -34,12 +38,20 @@ class TMessageBox {
   [[nodiscard]] const void* SavedRecord() const { return savedRecord_; }
 
  private:
-  void Layout();
+  // Wraps the text to at most half the screen's width and sizes the box.
+  void Layout(TPoint screen);
+  void PaintIcon(class TCanvas& canvas) const;
+  void PaintButton(class TCanvas& canvas) const;
 
+  std::string caption_;
   std::string text_;
   BoxIcon icon_;
+  TFont font_;
+  std::vector<std::string> lines_;
   std::optional<WindowId> handle_;
   Framebuffer pixels_;
+  TRect iconRect_;
+  TRect textRect_;
   TRect buttonRect_;
   bool buttonPressed_ = false;
   bool open_ = false;

@@ -12,6 +12,9 @@ class TProgressBar : public TControl {
   void SetMin(std::int32_t v);
   void SetMax(std::int32_t v);
   void SetPosition(std::int32_t v);
+  // Its place among the form's tab stops; it is no tab stop itself.
+  [[nodiscard]] int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int v) { tabOrder_ = v; }
 
   // The filled part of the inner width, in proportion to Position within Min..Max.
   [[nodiscard]] std::int64_t FilledWidth() const;
@@ -26,4 +29,5 @@ class TProgressBar : public TControl {
   std::int32_t min_ = 0;
   std::int32_t max_ = 100;
   std::int32_t position_ = 0;
+  int tabOrder_ = -1;
 };

@@ -20,6 +20,8 @@ struct RawEvent {
     KeyUp,         // Key, Shift
     MouseDown,     // Button, X, Y (client), Clicks
     MouseUp,       // Button, X, Y (client)
+    MouseMove,     // X, Y (client): the pointer moved
+    MouseWheel,    // Y: notches turned, positive away from the user
     CloseRequest,  // the window's close box (or the window manager's Alt+F4)
     Activate,      // the window received the keyboard focus
     Resize,        // new client size in Width, Height

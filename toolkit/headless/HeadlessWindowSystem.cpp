@@ -22,15 +22,25 @@ HeadlessWindowSystem& HeadlessWindowSystem::KeyUp(Word key, TShiftState shift) {
   return Push({.event = e, .toFocused = true});
 }
 
-HeadlessWindowSystem& HeadlessWindowSystem::Press(int x, int y, MouseButton button, int clicks) {
-  RawEvent e{.kind = RawEvent::Kind::MouseDown, .Window = 1, .Button = button, .X = x, .Y = y,
+HeadlessWindowSystem& HeadlessWindowSystem::Press(int x, int y, MouseButton button, int clicks,
+                                                 WindowId window) {
+  RawEvent e{.kind = RawEvent::Kind::MouseDown, .Window = window, .Button = button, .X = x, .Y = y,
              .Clicks = clicks};
   return Push({.event = e});
 }
 
-HeadlessWindowSystem& HeadlessWindowSystem::Release(int x, int y, MouseButton button) {
-  RawEvent e{.kind = RawEvent::Kind::MouseUp, .Window = 1, .Button = button, .X = x, .Y = y};
+HeadlessWindowSystem& HeadlessWindowSystem::Release(int x, int y, MouseButton button,
+                                                   WindowId window) {
+  RawEvent e{.kind = RawEvent::Kind::MouseUp, .Window = window, .Button = button, .X = x, .Y = y};
   return Push({.event = e});
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::MoveMouse(int x, int y, WindowId window) {
+  return Push({.event = RawEvent{.kind = RawEvent::Kind::MouseMove, .Window = window, .X = x, .Y = y}});
+}
+
+HeadlessWindowSystem& HeadlessWindowSystem::Wheel(int notches, WindowId window) {
+  return Push({.event = RawEvent{.kind = RawEvent::Kind::MouseWheel, .Window = window, .Y = notches}});
 }
 
 HeadlessWindowSystem& HeadlessWindowSystem::CloseBox(std::optional<WindowId> window) {

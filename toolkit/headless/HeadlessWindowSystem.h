@@ -30,9 +30,13 @@ class HeadlessWindowSystem : public WindowSystem {
   HeadlessWindowSystem& KeyDown(Word key, TShiftState shift = {});
   HeadlessWindowSystem& KeyUp(Word key, TShiftState shift = {});
   // Mouse events go to the first window created (the main window) unless given.
-  HeadlessWindowSystem& Press(int x, int y, MouseButton button = MouseButton::Left, int clicks = 1);
-  HeadlessWindowSystem& Release(int x, int y, MouseButton button = MouseButton::Left);
+  HeadlessWindowSystem& Press(int x, int y, MouseButton button = MouseButton::Left, int clicks = 1,
+                              WindowId window = 1);
+  HeadlessWindowSystem& Release(int x, int y, MouseButton button = MouseButton::Left,
+                                WindowId window = 1);
   HeadlessWindowSystem& Click(int x, int y) { return Press(x, y).Release(x, y); }
+  HeadlessWindowSystem& MoveMouse(int x, int y, WindowId window = 1);
+  HeadlessWindowSystem& Wheel(int notches, WindowId window = 1);
   HeadlessWindowSystem& CloseBox(std::optional<WindowId> window = std::nullopt);
   HeadlessWindowSystem& Activate(std::optional<WindowId> window = std::nullopt);
   HeadlessWindowSystem& Signal();

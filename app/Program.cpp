@@ -1,0 +1,63 @@
+#include "app/Program.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "toolkit/Exceptions.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TMessageBox.h"
+#include "toolkit/sdl/SdlWindowSystem.h"
+
+namespace {
+
+std::string ProgramFile() {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("Kunoferch") : path.string();
+}
+
+[[gnu::noinline]] unsigned CodeLocation() {
+  return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)));
+}
+
+void ReportStartupFailure(const std::exception& e, const std::string& programFile, unsigned location,
+                          TApplication* app) {
+  const std::string text = StartupFailureText(e, programFile, location);
+  std::fputs(("Anwendungsfehler: " + text + "\n").c_str(), stderr);
+  if (app == nullptr) return;
+  try {
+    TMessageBox("Anwendungsfehler", text, BoxIcon::Error).Execute();
+  } catch (const std::exception& again) {
+    std::fputs(("The error box could not be shown: " + std::string(again.what()) + "\n").c_str(), stderr);
+  }
+}
+
+}  // namespace
+
+std::string StartupFailureText(const std::exception& e, const std::string& programFile,
+                               unsigned location) {
+  char where[9];
+  std::snprintf(where, sizeof where, "%08X", location);
+  const std::string module = programFile.substr(programFile.find_last_of('/') + 1);
+  std::string message = e.what();
+  if (message.empty() || message.back() != '.') message += '.';
+  return "Exception " + ExceptionClassName(e) + " im Modul " + module + " bei " + where + ".\n" + message;
+}
+
+int RunProgram(const std::function<void()>& body) {
+  const std::string programFile = ProgramFile();
+  std::unique_ptr<SdlWindowSystem> windows;
+  std::optional<TApplication> app;
+  try {
+    windows = std::make_unique<SdlWindowSystem>();
+    app.emplace(*windows, programFile);
+    body();
+  } catch (const std::exception& e) {
+    ReportStartupFailure(e, programFile, CodeLocation(), app ? &*app : nullptr);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,116 @@
+# Helpers for the end-to-end tests: a private Xvfb, the game under it, and
+# waiting on what can be observed, always with a deadline.
+set -euo pipefail
+
+GAME=${GAME:?path of the Kunoferch executable}
+SEND_CLOSE=${SEND_CLOSE:?path of send_close}
+WORK=$(mktemp -d)
+XVFB_PID=
+GAME_PID=
+GAME_LOG="$WORK/game.log"
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$GAME_LOG" ] && sed 's/^/  game: /' "$GAME_LOG" >&2
+  exit 1
+}
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+start_xvfb() {
+  local fifo="$WORK/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  local number
+  read -r -t 20 number <"$fifo" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$number"
+  # Held keys would repeat; the tests press each key once.
+  xset r off
+}
+
+# Runs until `$@` succeeds or `seconds` pass.
+wait_until() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.05
+  done
+}
+
+# Starts the game (or the program given) in the background.
+start_game() {
+  local program=${1:-$GAME}
+  unset SDL_VIDEODRIVER
+  "$program" >"$GAME_LOG" 2>&1 &
+  GAME_PID=$!
+}
+
+# Window id of the visible window titled exactly $1, if there is one.
+# (Titles are compared here: xdotool's own name search misses UTF-8 titles.)
+window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '.*' 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+}
+
+# Waits for the window titled $1 and prints its id.
+await_window() {
+  local title=$1 id=
+  wait_until 20 eval 'id=$(window_named "$title"); [ -n "$id" ]' || fail "no window titled '$title'"
+  echo "$id"
+}
+
+# Focuses window $1 and types the keys that follow through the X server.
+keys_to() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id"
+  xdotool key --delay 20 "$@"
+}
+
+# The text of the message box $1, copied with Ctrl+C.
+box_text() {
+  local id=$1
+  printf '' | xclip -selection clipboard
+  keys_to "$id" ctrl+c
+  local text=
+  wait_until 10 eval 'text=$(xclip -o -selection clipboard 2>/dev/null); [ -n "$text" ]' ||
+    fail "nothing copied from the box"
+  printf '%s' "$text"
+}
+
+# Waits for the box titled $1, checks its text is $2 and closes it with Return.
+answer_box() {
+  local title=$1 expected=$2
+  local id
+  id=$(await_window "$title")
+  local text
+  text=$(box_text "$id")
+  [ "$text" = "$expected" ] || fail "box '$title' says '$text', expected '$expected'"
+  keys_to "$id" Return
+  wait_until 20 eval '[ "$(window_named "$title")" != "$id" ]' || fail "box '$title' did not close"
+}
+
+# Waits for the game to end and checks its exit code.
+expect_exit() {
+  local expected=$1
+  local code=0
+  wait_until 20 eval '! kill -0 "$GAME_PID" 2>/dev/null' || fail "the game did not end"
+  wait "$GAME_PID" || code=$?
+  GAME_PID=
+  [ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected"
+}

@@ -1,0 +1,25 @@
+#include "Resources.h"
+
+#include <map>
+
+#include "Exceptions.h"
+
+namespace {
+std::map<std::string, std::span<const std::uint8_t>>& Table() {
+  static std::map<std::string, std::span<const std::uint8_t>> table;
+  return table;
+}
+}  // namespace
+
+ResourceRegistration::ResourceRegistration(const char* name, const std::uint8_t* data,
+                                           std::size_t size) {
+  Table()[name] = {data, size};
+}
+
+std::span<const std::uint8_t> FindResource(const std::string& name) {
+  const auto it = Table().find(name);
+  if (it == Table().end()) throw EResNotFound(name);
+  return it->second;
+}
+
+bool HasResource(const std::string& name) { return Table().count(name) != 0; }

@@ -1,0 +1,16 @@
+#pragma once
+// Scaling a stored layout to the screen: integer arithmetic rounding halves
+// away from zero.
+#include <cstdint>
+
+// a * num / den, rounded to the nearest integer, halves away from zero.
+std::int64_t MulDivRound(std::int64_t a, std::int64_t num, std::int64_t den);
+
+struct TBounds {
+  std::int64_t Left, Top, Width, Height;
+  bool operator==(const TBounds&) const = default;
+};
+
+// Scales bounds by m / design, keeping the right and bottom edges where the
+// scaled edges fall, so neighbouring controls still meet.
+TBounds ScaleBounds(const TBounds& b, std::int64_t m, std::int64_t design);

@@ -1,0 +1,14 @@
+#pragma once
+// A font description. Every name is drawn with the sans-serif face built
+// into the program; Height follows the usual rule: negative is the character
+// height in pixels without internal leading.
+#include <string>
+
+#include "Types.h"
+
+struct TFont {
+  std::string Name = "Sans";
+  int Height = -11;
+  TColor Color = clWindowText;
+  bool operator==(const TFont&) const = default;
+};

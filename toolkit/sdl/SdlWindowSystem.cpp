@@ -1,0 +1,294 @@
+#include "SdlWindowSystem.h"
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <clocale>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "KeyMap.h"
+
+namespace {
+
+constexpr std::uint32_t kDoubleClickMillis = 500;
+constexpr int kDoubleClickSlop = 4;  // pixels a second press may stray from the first
+
+std::runtime_error SdlError(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Window titles reach X11 as UTF-8 only when the C library's character type is
+// UTF-8; without it SDL sets no UTF-8 window name at all.
+void UseUtf8Locale() {
+  const char* locale = std::setlocale(LC_CTYPE, "");
+  if (locale == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+TShiftState ShiftFromSdl(std::uint16_t mod) {
+  std::uint8_t bits = 0;
+  if ((mod & KMOD_SHIFT) != 0) bits |= TShiftState::ssShift;
+  if ((mod & KMOD_CTRL) != 0) bits |= TShiftState::ssCtrl;
+  if ((mod & KMOD_ALT) != 0) bits |= TShiftState::ssAlt;
+  return bits;
+}
+
+std::optional<MouseButton> ButtonFromSdl(std::uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    default: return std::nullopt;
+  }
+}
+
+// Copies `area` of the framebuffer (0x00RRGGBB) to the same place on the surface.
+// X11 surfaces hold the same layout, so rows are copied as they are; any other
+// format goes through SDL's converting blit.
+void CopyPixels(const Framebuffer& pixels, SDL_Surface& surface, const SDL_Rect& area) {
+  constexpr std::size_t kPixelBytes = sizeof(TColor);
+  if (surface.format->format == SDL_PIXELFORMAT_RGB888) {
+    auto* base = static_cast<std::uint8_t*>(surface.pixels);
+    for (int y = area.y; y < area.y + area.h; ++y)
+      std::memcpy(base + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.pitch) +
+                      static_cast<std::size_t>(area.x) * kPixelBytes,
+                  pixels.Row(y) + area.x, static_cast<std::size_t>(area.w) * kPixelBytes);
+    return;
+  }
+  // SDL only reads from the wrapped pixels.
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<TColor*>(pixels.Row(0)), pixels.Width(), pixels.Height(), 32,
+      pixels.Width() * static_cast<int>(kPixelBytes), SDL_PIXELFORMAT_RGB888);
+  if (source == nullptr) return;
+  SDL_Rect from = area;
+  SDL_Rect to = area;
+  SDL_BlitSurface(source, &from, &surface, &to);
+  SDL_FreeSurface(source);
+}
+
+}  // namespace
+
+SdlWindowSystem::SdlWindowSystem() {
+  UseUtf8Locale();
+  // A plain window surface: otherwise SDL puts an OpenGL renderer behind it,
+  // which costs start-up time and memory for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Closing the last window is the toolkit's decision, not a quit request.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Video only: the joystick subsystem would wake every wait periodically.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
+  // Only key-downs matter; no handler takes characters.
+  SDL_StopTextInput();
+}
+
+SdlWindowSystem::~SdlWindowSystem() {
+  for (const auto& [id, window] : windows_) SDL_DestroyWindow(window);
+  SDL_Quit();
+}
+
+SDL_Window* SdlWindowSystem::Find(WindowId id) const {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+std::optional<WindowId> SdlWindowSystem::FromSdl(std::uint32_t sdlWindowId) const {
+  const auto it = bySdlId_.find(sdlWindowId);
+  if (it == bySdlId_.end()) return std::nullopt;
+  return it->second;
+}
+
+WindowId SdlWindowSystem::CreateWindow(const WindowSpec& spec) {
+  const int x = spec.Centered ? SDL_WINDOWPOS_CENTERED : spec.Left;
+  const int y = spec.Centered ? SDL_WINDOWPOS_CENTERED : spec.Top;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (spec.Resizable) flags |= SDL_WINDOW_RESIZABLE;
+  SDL_Window* window =
+      SDL_CreateWindow(spec.Title.c_str(), x, y, spec.ClientWidth, spec.ClientHeight, flags);
+  if (window == nullptr) throw SdlError("Cannot create a window");
+  // Only a hint to the window manager; the toolkit blocks the owner's input itself.
+  if (spec.ModalFor) {
+    if (SDL_Window* owner = Find(*spec.ModalFor)) SDL_SetWindowModalFor(window, owner);
+  }
+  const WindowId id = nextId_++;
+  windows_[id] = window;
+  bySdlId_[SDL_GetWindowID(window)] = id;
+  return id;
+}
+
+void SdlWindowSystem::DestroyWindow(WindowId id) {
+  SDL_Window* window = Find(id);
+  if (window == nullptr) return;
+  bySdlId_.erase(SDL_GetWindowID(window));
+  windows_.erase(id);
+  SDL_DestroyWindow(window);
+}
+
+void SdlWindowSystem::ShowWindow(WindowId id, ShowMode mode) {
+  SDL_Window* window = Find(id);
+  if (window == nullptr) return;
+  switch (mode) {
+    case ShowMode::Normal:
+      SDL_ShowWindow(window);
+      if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+        SDL_RestoreWindow(window);
+      break;
+    case ShowMode::Maximized:
+      // Set before mapping, so the window appears at its full size.
+      SDL_MaximizeWindow(window);
+      SDL_ShowWindow(window);
+      break;
+    case ShowMode::Minimized:
+      SDL_ShowWindow(window);
+      SDL_MinimizeWindow(window);
+      break;
+  }
+}
+
+void SdlWindowSystem::FocusWindow(WindowId id) {
+  SDL_Window* window = Find(id);
+  if (window == nullptr) return;
+  // Without a window manager X leaves the focus nowhere once the focused window
+  // is gone, so the focus is set explicitly, not just asked for by raising.
+  SDL_RaiseWindow(window);
+  SDL_SetWindowInputFocus(window);
+}
+
+void SdlWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) {
+  SDL_Window* window = Find(id);
+  if (window == nullptr) return;
+  // Fetched every time: a resize replaces the surface.
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return;
+  const TRect bounds = pixels.Bounds().Intersect({0, 0, surface->w, surface->h});
+  std::vector<SDL_Rect> updated;
+  updated.reserve(rects.size());
+  for (const TRect& rect : rects) {
+    const TRect r = rect.Intersect(bounds);
+    if (r.IsEmpty()) continue;
+    const SDL_Rect area{static_cast<int>(r.Left), static_cast<int>(r.Top),
+                        static_cast<int>(r.Right - r.Left), static_cast<int>(r.Bottom - r.Top)};
+    CopyPixels(pixels, *surface, area);
+    updated.push_back(area);
+  }
+  if (!updated.empty())
+    SDL_UpdateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
+}
+
+// SDL captures for the window under the mouse, which is where the press went.
+void SdlWindowSystem::CaptureMouse(WindowId /*id*/, bool on) {
+  SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlWindowSystem::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+TPoint SdlWindowSystem::ScreenSize() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
+  return {mode.w, mode.h};
+}
+
+int SdlWindowSystem::PixelsPerInch() const {
+  float horizontal = 0;
+  // Fails where the display reports no physical size, as under Xvfb.
+  if (SDL_GetDisplayDPI(0, nullptr, &horizontal, nullptr) != 0 || horizontal <= 0) return 96;
+  return static_cast<int>(std::lround(horizontal));
+}
+
+Millis SdlWindowSystem::Now() const { return Millis{SDL_GetTicks64()}; }
+
+std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadline) {
+  for (;;) {
+    SDL_Event e;
+    bool got = false;
+    if (!deadline) {
+      got = SDL_WaitEvent(&e) != 0;  // 0 when a signal interrupts; its SDL_QUIT comes next
+    } else {
+      const Millis left = *deadline - Now();
+      if (left <= Millis{0}) {
+        if (SDL_PollEvent(&e) == 0) return std::nullopt;
+        got = true;
+      } else {
+        got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Millis::rep>(left.count(), INT_MAX))) != 0;
+      }
+    }
+    if (!got) continue;  // woken early or timed out: the next turn decides
+    if (auto event = Translate(e)) return event;
+  }
+}
+
+std::optional<RawEvent> SdlWindowSystem::Translate(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return TranslateKey(e.key);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return TranslateButton(e.button);
+    case SDL_WINDOWEVENT: return TranslateWindowEvent(e.window);
+    case SDL_QUIT: return RawEvent{.kind = RawEvent::Kind::Quit};
+    // Wheel events would go here once the toolkit takes them.
+    default: return std::nullopt;  // motion, text and the like
+  }
+}
+
+// Every auto-repeat is a key-down of its own.
+std::optional<RawEvent> SdlWindowSystem::TranslateKey(const SDL_KeyboardEvent& e) const {
+  const auto window = FromSdl(e.windowID);
+  auto key = VirtualKeyFromSdl(e.keysym.sym, e.keysym.scancode);
+  if (!window || !key) return std::nullopt;
+  if ((e.keysym.mod & KMOD_NUM) == 0) key = KeypadWithoutNumLock(*key);
+  return RawEvent{.kind = e.type == SDL_KEYDOWN ? RawEvent::Kind::KeyDown : RawEvent::Kind::KeyUp,
+                  .Window = *window,
+                  .Key = *key,
+                  .Shift = ShiftFromSdl(e.keysym.mod)};
+}
+
+std::optional<RawEvent> SdlWindowSystem::TranslateButton(const SDL_MouseButtonEvent& e) {
+  const auto window = FromSdl(e.windowID);
+  const auto button = ButtonFromSdl(e.button);
+  if (!window || !button) return std::nullopt;
+  RawEvent event{.Window = *window, .Button = *button, .X = e.x, .Y = e.y};
+  if (e.type == SDL_MOUSEBUTTONDOWN) {
+    event.kind = RawEvent::Kind::MouseDown;
+    event.Clicks = CountClick(*window, e);
+  } else {
+    event.kind = RawEvent::Kind::MouseUp;
+  }
+  return event;
+}
+
+// SDL's own count ignores which window was clicked, so presses are counted here:
+// a press continues the series when it repeats the last one's window and button
+// soon enough and close enough.
+int SdlWindowSystem::CountClick(WindowId window, const SDL_MouseButtonEvent& e) {
+  const bool continues = lastPress_.Clicks > 0 && lastPress_.Window == window &&
+                         lastPress_.Button == e.button &&
+                         e.timestamp - lastPress_.Time <= kDoubleClickMillis &&
+                         std::abs(e.x - lastPress_.X) <= kDoubleClickSlop &&
+                         std::abs(e.y - lastPress_.Y) <= kDoubleClickSlop;
+  lastPress_ = Press{.Window = window,
+                     .Button = e.button,
+                     .Time = e.timestamp,
+                     .X = e.x,
+                     .Y = e.y,
+                     .Clicks = continues ? lastPress_.Clicks + 1 : 1};
+  return lastPress_.Clicks;
+}
+
+std::optional<RawEvent> SdlWindowSystem::TranslateWindowEvent(const SDL_WindowEvent& e) const {
+  const auto window = FromSdl(e.windowID);
+  if (!window) return std::nullopt;
+  using Kind = RawEvent::Kind;
+  switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE: return RawEvent{.kind = Kind::CloseRequest, .Window = *window};
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return RawEvent{.kind = Kind::Activate, .Window = *window};
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return RawEvent{.kind = Kind::Resize, .Window = *window, .Width = e.data1, .Height = e.data2};
+    case SDL_WINDOWEVENT_EXPOSED: return RawEvent{.kind = Kind::Expose, .Window = *window};
+    default: return std::nullopt;
+  }
+}

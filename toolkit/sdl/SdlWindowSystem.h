@@ -1,0 +1,53 @@
+#pragma once
+// The window system on SDL2: one SDL window per toplevel, painted through its
+// window surface, with SDL's events translated to raw events.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "../WindowSystem.h"
+
+class SdlWindowSystem : public WindowSystem {
+ public:
+  // Throws std::runtime_error when there is no display to open.
+  SdlWindowSystem();
+  ~SdlWindowSystem() override;
+
+  WindowId CreateWindow(const WindowSpec& spec) override;
+  void DestroyWindow(WindowId id) override;
+  void ShowWindow(WindowId id, ShowMode mode) override;
+  void FocusWindow(WindowId id) override;
+  void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
+  void CaptureMouse(WindowId id, bool on) override;
+  void SetClipboardText(const std::string& text) override;
+  [[nodiscard]] TPoint ScreenSize() const override;
+  [[nodiscard]] int PixelsPerInch() const override;
+  [[nodiscard]] Millis Now() const override;
+  std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
+
+ private:
+  // The last press, to count double clicks within one window.
+  struct Press {
+    WindowId Window = 0;
+    std::uint8_t Button = 0;
+    std::uint32_t Time = 0;  // SDL ticks
+    int X = 0;
+    int Y = 0;
+    int Clicks = 0;
+  };
+
+  [[nodiscard]] SDL_Window* Find(WindowId id) const;
+  [[nodiscard]] std::optional<WindowId> FromSdl(std::uint32_t sdlWindowId) const;
+  std::optional<RawEvent> Translate(const SDL_Event& e);
+  std::optional<RawEvent> TranslateKey(const SDL_KeyboardEvent& e) const;
+  std::optional<RawEvent> TranslateButton(const SDL_MouseButtonEvent& e);
+  std::optional<RawEvent> TranslateWindowEvent(const SDL_WindowEvent& e) const;
+  int CountClick(WindowId window, const SDL_MouseButtonEvent& e);
+
+  std::map<WindowId, SDL_Window*> windows_;
+  std::map<std::uint32_t, WindowId> bySdlId_;
+  WindowId nextId_ = 1;
+  Press lastPress_;
+};
