@@ -2,7 +2,8 @@
 
 #include <cctype>
 #include <map>
-#include <stdexcept>
+
+#include "Exceptions.h"
 
 namespace {
 std::map<std::string, FormLayout>& Layouts() {
@@ -25,6 +26,6 @@ void RegisterFormLayout(const std::string& className, FormLayout layout) {
 void LoadFormLayout(TForm& form, const std::string& className) {
   const std::string name = ResourceName(className);
   const auto it = Layouts().find(name);
-  if (it == Layouts().end()) throw std::runtime_error("Ressource " + name + " nicht gefunden");
+  if (it == Layouts().end()) throw EResNotFound(name);
   it->second(form);
 }

@@ -12,19 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "../Exceptions.h"
 #include "KeyMap.h"
+#include "XErrors.h"
 
 namespace {
 
 constexpr std::uint32_t kDoubleClickMillis = 500;
 constexpr int kDoubleClickSlop = 4;  // pixels a second press may stray from the first
 
-std::runtime_error SdlError(const std::string& what) {
-  return std::runtime_error(what + ": " + SDL_GetError());
+EWindowSystemError SdlError(const std::string& what) {
+  return EWindowSystemError(what + ": " + SDL_GetError());
 }
 
-// Window titles reach X11 as UTF-8 only when the C library's character type is
-// UTF-8; without it SDL sets no UTF-8 window name at all.
+// SDL converts window titles through the C library's character type; unless
+// that is UTF-8, X11 gets a garbled window name.
 void UseUtf8Locale() {
   const char* locale = std::setlocale(LC_CTYPE, "");
   if (locale == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
@@ -76,6 +78,9 @@ void CopyPixels(const Framebuffer& pixels, SDL_Surface& surface, const SDL_Rect&
 
 SdlWindowSystem::SdlWindowSystem() {
   UseUtf8Locale();
+  // Real displays only: without one SDL would quietly fall back to its
+  // offscreen driver and run with no window to see. SDL_VIDEODRIVER still wins.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
   // A plain window surface: otherwise SDL puts an OpenGL renderer behind it,
   // which costs start-up time and memory for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -83,6 +88,8 @@ SdlWindowSystem::SdlWindowSystem() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // Video only: the joystick subsystem would wake every wait periodically.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+    IgnoreErrorsAboutVanishedWindows();
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
 }
@@ -230,8 +237,9 @@ std::optional<RawEvent> SdlWindowSystem::Translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: return TranslateButton(e.button);
     case SDL_WINDOWEVENT: return TranslateWindowEvent(e.window);
     case SDL_QUIT: return RawEvent{.kind = RawEvent::Kind::Quit};
-    // Wheel events would go here once the toolkit takes them.
-    default: return std::nullopt;  // motion, text and the like
+    case SDL_MOUSEMOTION: return TranslateMotion(e.motion);
+    case SDL_MOUSEWHEEL: return TranslateWheel(e.wheel);
+    default: return std::nullopt;  // text and the like
   }
 }
 
@@ -259,6 +267,21 @@ std::optional<RawEvent> SdlWindowSystem::TranslateButton(const SDL_MouseButtonEv
     event.kind = RawEvent::Kind::MouseUp;
   }
   return event;
+}
+
+// Moves matter only while the left button is held (dragging a scroll bar's
+// thumb); others would only wake the loop.
+std::optional<RawEvent> SdlWindowSystem::TranslateMotion(const SDL_MouseMotionEvent& e) const {
+  const auto window = FromSdl(e.windowID);
+  if (!window || (e.state & SDL_BUTTON_LMASK) == 0) return std::nullopt;
+  return RawEvent{.kind = RawEvent::Kind::MouseMove, .Window = *window, .X = e.x, .Y = e.y};
+}
+
+std::optional<RawEvent> SdlWindowSystem::TranslateWheel(const SDL_MouseWheelEvent& e) const {
+  const auto window = FromSdl(e.windowID);
+  const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+  if (!window || notches == 0) return std::nullopt;
+  return RawEvent{.kind = RawEvent::Kind::MouseWheel, .Window = *window, .Y = notches};
 }
 
 // SDL's own count ignores which window was clicked, so presses are counted here:

@@ -43,6 +43,8 @@ class SdlWindowSystem : public WindowSystem {
   std::optional<RawEvent> Translate(const SDL_Event& e);
   std::optional<RawEvent> TranslateKey(const SDL_KeyboardEvent& e) const;
   std::optional<RawEvent> TranslateButton(const SDL_MouseButtonEvent& e);
+  std::optional<RawEvent> TranslateMotion(const SDL_MouseMotionEvent& e) const;
+  std::optional<RawEvent> TranslateWheel(const SDL_MouseWheelEvent& e) const;
   std::optional<RawEvent> TranslateWindowEvent(const SDL_WindowEvent& e) const;
   int CountClick(WindowId window, const SDL_MouseButtonEvent& e);
 
