@@ -96,6 +96,7 @@ SdlWindowSystem::SdlWindowSystem() {
 
 SdlWindowSystem::~SdlWindowSystem() {
   for (const auto& [id, window] : windows_) SDL_DestroyWindow(window);
+  SettleXRequests();
   SDL_Quit();
 }
 
@@ -122,6 +123,7 @@ WindowId SdlWindowSystem::CreateWindow(const WindowSpec& spec) {
   if (spec.ModalFor) {
     if (SDL_Window* owner = Find(*spec.ModalFor)) SDL_SetWindowModalFor(window, owner);
   }
+  RememberXConnection(window);
   const WindowId id = nextId_++;
   windows_[id] = window;
   bySdlId_[SDL_GetWindowID(window)] = id;
