@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Exceptions.h"
+#include "Resources.h"
 #include "TForm.h"
 #include "TMessageBox.h"
 #include "TTimer.h"
@@ -21,6 +22,7 @@ std::string ApplicationTitleFromPath(const std::string& programFile) {
 TApplication::TApplication(WindowSystem& windows, const std::string& programFile)
     : windows_(windows), title_(ApplicationTitleFromPath(programFile)) {
   Application = this;
+  if (HasResource("MAINICON")) icon_ = TIcon::FromIco(FindResource("MAINICON"), "MAINICON");
 }
 
 TApplication::~TApplication() {

@@ -50,6 +50,8 @@ class TApplication : public TComponent {
   void ProcessMessages();
 
   [[nodiscard]] const std::string& Title() const { return title_; }
+  // The program icon, built in as "MAINICON"; empty when there is none.
+  [[nodiscard]] const TIcon& Icon() const { return icon_; }
   [[nodiscard]] TForm* MainForm() const { return mainForm_; }
   [[nodiscard]] WindowSystem& Windows() const { return windows_; }
   [[nodiscard]] Millis Now() const { return windows_.Now(); }
@@ -82,6 +84,7 @@ class TApplication : public TComponent {
 
   WindowSystem& windows_;
   std::string title_;
+  TIcon icon_;
   TForm* mainForm_ = nullptr;
   std::vector<TForm*> forms_;
   std::vector<TTimer*> timers_;

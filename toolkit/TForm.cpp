@@ -53,6 +53,7 @@ void TForm::CreateHandle() {
   spec.ClientHeight = clientHeight;
   spec.Resizable = true;
   handle_ = Application->Windows().CreateWindow(spec);
+  Application->Windows().SetIcon(*handle_, Application->Icon());
   framebuffer_ = Framebuffer(clientWidth, clientHeight, color_);
   InvalidateRect(framebuffer_.Bounds());
   UpdateScrollBars();

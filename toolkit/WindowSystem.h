@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Framebuffer.h"
+#include "TIcon.h"
 #include "Types.h"
 
 using WindowId = std::uint32_t;
@@ -64,6 +65,8 @@ class WindowSystem {
   virtual WindowId CreateWindow(const WindowSpec& spec) = 0;
   virtual void DestroyWindow(WindowId id) = 0;
   virtual void ShowWindow(WindowId id, ShowMode mode) = 0;
+  // The picture in the window's title bar and task-bar entry.
+  virtual void SetIcon(WindowId id, const TIcon& icon) = 0;
   // Gives the window the keyboard focus; an Activate event follows.
   virtual void FocusWindow(WindowId id) = 0;
   virtual void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) = 0;

@@ -43,6 +43,11 @@ HeadlessWindowSystem& HeadlessWindowSystem::Wheel(int notches, WindowId window) 
   return Push({.event = RawEvent{.kind = RawEvent::Kind::MouseWheel, .Window = window, .Y = notches}});
 }
 
+HeadlessWindowSystem& HeadlessWindowSystem::Resize(int width, int height, WindowId window) {
+  return Push({.event = RawEvent{.kind = RawEvent::Kind::Resize, .Window = window, .Width = width,
+                                 .Height = height}});
+}
+
 HeadlessWindowSystem& HeadlessWindowSystem::CloseBox(std::optional<WindowId> window) {
   RawEvent e{.kind = RawEvent::Kind::CloseRequest, .Window = window.value_or(0)};
   return Push({.event = e, .toFocused = !window});
@@ -111,6 +116,8 @@ std::optional<RawEvent> HeadlessWindowSystem::WaitEvent(std::optional<Millis> de
     // the loop has served that deadline.
     const bool held = poll && heldAt_ == now_;
     if (due <= now_ && !held) {
+      // Checks wait until the loop has nothing else to do: painted and ticked.
+      if (poll && script_.front().check) return std::nullopt;
       Item item = std::move(script_.front());
       script_.pop_front();
       base_ = now_;

@@ -21,6 +21,7 @@ class HeadlessWindowSystem : public WindowSystem {
     WindowSpec Spec;
     bool Shown = false;
     Framebuffer Pixels{};  // as last presented
+    TIcon Icon{};
     int Presents = 0;
   };
 
@@ -37,10 +38,13 @@ class HeadlessWindowSystem : public WindowSystem {
   HeadlessWindowSystem& Click(int x, int y) { return Press(x, y).Release(x, y); }
   HeadlessWindowSystem& MoveMouse(int x, int y, WindowId window = 1);
   HeadlessWindowSystem& Wheel(int notches, WindowId window = 1);
+  // The window's inside took a new size (the player resized or maximised it).
+  HeadlessWindowSystem& Resize(int width, int height, WindowId window = 1);
   HeadlessWindowSystem& CloseBox(std::optional<WindowId> window = std::nullopt);
   HeadlessWindowSystem& Activate(std::optional<WindowId> window = std::nullopt);
   HeadlessWindowSystem& Signal();
-  // Runs `check` when the script reaches it, between two loop turns.
+  // Runs `check` when the script reaches it and the loop is idle: everything
+  // before it has been handled, painted and presented.
   HeadlessWindowSystem& Then(std::function<void()> check);
   [[nodiscard]] bool ScriptDone() const { return script_.empty(); }
 
@@ -57,6 +61,7 @@ class HeadlessWindowSystem : public WindowSystem {
   WindowId CreateWindow(const WindowSpec& spec) override;
   void DestroyWindow(WindowId id) override;
   void ShowWindow(WindowId id, ShowMode mode) override;
+  void SetIcon(WindowId id, const TIcon& icon) override { windows_.at(id).Icon = icon; }
   void FocusWindow(WindowId id) override;
   void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
   void CaptureMouse(WindowId id, bool on) override;

@@ -159,6 +159,18 @@ void SdlWindowSystem::ShowWindow(WindowId id, ShowMode mode) {
   }
 }
 
+void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {
+  SDL_Window* window = Find(id);
+  if (window == nullptr || icon.Empty()) return;
+  // SDL copies the pixels; it only reads from the wrapped ones.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
+      icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 void SdlWindowSystem::FocusWindow(WindowId id) {
   SDL_Window* window = Find(id);
   if (window == nullptr) return;

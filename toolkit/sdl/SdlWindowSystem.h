@@ -18,6 +18,7 @@ class SdlWindowSystem : public WindowSystem {
   WindowId CreateWindow(const WindowSpec& spec) override;
   void DestroyWindow(WindowId id) override;
   void ShowWindow(WindowId id, ShowMode mode) override;
+  void SetIcon(WindowId id, const TIcon& icon) override;
   void FocusWindow(WindowId id) override;
   void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
   void CaptureMouse(WindowId id, bool on) override;
