@@ -2,7 +2,10 @@
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
 
-packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
+# Build: compiler, CMake, GoogleTest, SDL2 with SDL2_ttf, Xlib, the font.
+# Virtual display and driving it: Xvfb, xdotool, xset, xclip, ImageMagick.
+packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
+  xvfb xdotool x11-xserver-utils xclip imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -68,6 +68,16 @@ case_close_box() {
   expect_exit 0
 }
 
+case_terminate_signal() {
+  start_xvfb
+  start_past_greeting
+  # Even with a remark open, the signal ends the program like the close box.
+  xdotool mousemove --window "$GAME_WINDOW" 50 100 click 1
+  await_window Kunoferch >/dev/null
+  kill -TERM "$GAME_PID"
+  expect_exit 0
+}
+
 case_renamed_copy() {
   start_xvfb
   local name title
