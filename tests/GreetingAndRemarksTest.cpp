@@ -27,7 +27,7 @@ TEST_F(GameTest, GreetingIsShownOnceOnly) {
 TEST_F(GameTest, GreetingBoxIsCaptionedWithTheApplicationTitle) {
   EXPECT_FALSE(Play());
   // Window 1 is the game window, 2 the greeting's box (since destroyed).
-  EXPECT_EQ(ws_.WindowById(1).Spec.Title, "Kuno Ferch");
+  EXPECT_EQ(ws_.WindowById(1).Options.Title, "Kuno Ferch");
   EXPECT_EQ(app_.Title(), "Kunoferch");
 }
 

@@ -205,8 +205,8 @@ class GameWindowLayout : public ScriptedAppTest {};
 TEST_F(GameWindowLayout, At96PixelsPerInchEveryBoundIsAsStored) {
   app_.CreateForm(Form1);
   EXPECT_EQ(Form1->Caption(), "Kuno Ferch");
-  EXPECT_EQ(ws_.WindowById(*Form1->Handle()).Spec.ClientWidth, 740);
-  EXPECT_EQ(ws_.WindowById(*Form1->Handle()).Spec.ClientHeight, 500);
+  EXPECT_EQ(ws_.WindowById(*Form1->Handle()).Options.ClientWidth, 740);
+  EXPECT_EQ(ws_.WindowById(*Form1->Handle()).Options.ClientHeight, 500);
   EXPECT_EQ(Form1->Image3->BoundsRect(), (TRect{550, 200, 701, 472}));
   EXPECT_EQ(Form1->Image6->BoundsRect(), (TRect{110, 40, 111, 49}));
   EXPECT_EQ(Form1->ProgressBar1->BoundsRect(), (TRect{280, 16, 321, 33}));

@@ -180,9 +180,9 @@ TEST_F(TitledMessageLoopTest, BoxBlocksTheFormAndCarriesTheApplicationTitle) {
   });
   KeyOpensBox("Modal");
   ws_.KeyDown('A').Then([&] {
-    const auto& spec = ws_.WindowById(kFirstBoxWindow).Spec;
-    EXPECT_EQ(spec.Title, "Kuno");
-    EXPECT_EQ(spec.ModalFor, kFormWindow);
+    const auto& options = ws_.WindowById(kFirstBoxWindow).Options;
+    EXPECT_EQ(options.Title, "Kuno");
+    EXPECT_EQ(options.ModalFor, kFormWindow);
     EXPECT_EQ(ws_.Focused(), kFirstBoxWindow);
   });
   ws_.KeyDown('B').Click(10, 10).Activate(kFormWindow).Then([&] {

@@ -70,13 +70,13 @@ void TMessageBox::Layout(TPoint screen) {
 void TMessageBox::Execute() {
   TApplication& app = *Application;
   Layout(app.Windows().ScreenSize());
-  WindowSpec spec;
-  spec.Title = caption_;
-  spec.ClientWidth = pixels_.Width();
-  spec.ClientHeight = pixels_.Height();
-  spec.Centered = true;
-  if (app.MainForm() != nullptr) spec.ModalFor = app.MainForm()->Handle();
-  handle_ = app.Windows().CreateWindow(spec);
+  WindowOptions options;
+  options.Title = caption_;
+  options.ClientWidth = pixels_.Width();
+  options.ClientHeight = pixels_.Height();
+  options.Centered = true;
+  if (app.MainForm() != nullptr) options.ModalFor = app.MainForm()->Handle();
+  handle_ = app.Windows().CreateWindow(options);
   open_ = true;
   needsPaint_ = true;
   OpenBox guard(app, *this);

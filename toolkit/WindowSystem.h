@@ -42,7 +42,7 @@ struct RawEvent {
   int Height = 0;
 };
 
-struct WindowSpec {
+struct WindowOptions {
   std::string Title;
   int Left = 0;  // outer position; ignored when Centered
   int Top = 0;
@@ -62,7 +62,7 @@ class WindowSystem {
   WindowSystem& operator=(const WindowSystem&) = delete;
   virtual ~WindowSystem() = default;
 
-  virtual WindowId CreateWindow(const WindowSpec& spec) = 0;
+  virtual WindowId CreateWindow(const WindowOptions& options) = 0;
   virtual void DestroyWindow(WindowId id) = 0;
   virtual void ShowWindow(WindowId id, ShowMode mode) = 0;
   // The picture in the window's title bar and task-bar entry.

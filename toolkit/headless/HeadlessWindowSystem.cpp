@@ -66,9 +66,9 @@ HeadlessWindowSystem& HeadlessWindowSystem::Then(std::function<void()> check) {
   return Push({.check = std::move(check)});
 }
 
-WindowId HeadlessWindowSystem::CreateWindow(const WindowSpec& spec) {
+WindowId HeadlessWindowSystem::CreateWindow(const WindowOptions& options) {
   const WindowId id = nextId_++;
-  windows_[id] = Window{.Spec = spec};
+  windows_[id] = Window{.Options = options};
   return id;
 }
 

@@ -18,7 +18,7 @@ struct ScriptEnded {};
 class HeadlessWindowSystem : public WindowSystem {
  public:
   struct Window {
-    WindowSpec Spec;
+    WindowOptions Options;
     bool Shown = false;
     Framebuffer Pixels{};  // as last presented
     TIcon Icon{};
@@ -58,7 +58,7 @@ class HeadlessWindowSystem : public WindowSystem {
 
   void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
 
-  WindowId CreateWindow(const WindowSpec& spec) override;
+  WindowId CreateWindow(const WindowOptions& options) override;
   void DestroyWindow(WindowId id) override;
   void ShowWindow(WindowId id, ShowMode mode) override;
   void SetIcon(WindowId id, const TIcon& icon) override { windows_.at(id).Icon = icon; }

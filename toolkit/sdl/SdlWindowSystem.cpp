@@ -111,17 +111,17 @@ std::optional<WindowId> SdlWindowSystem::FromSdl(std::uint32_t sdlWindowId) cons
   return it->second;
 }
 
-WindowId SdlWindowSystem::CreateWindow(const WindowSpec& spec) {
-  const int x = spec.Centered ? SDL_WINDOWPOS_CENTERED : spec.Left;
-  const int y = spec.Centered ? SDL_WINDOWPOS_CENTERED : spec.Top;
+WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
+  const int x = options.Centered ? SDL_WINDOWPOS_CENTERED : options.Left;
+  const int y = options.Centered ? SDL_WINDOWPOS_CENTERED : options.Top;
   Uint32 flags = SDL_WINDOW_HIDDEN;
-  if (spec.Resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Window* window =
-      SDL_CreateWindow(spec.Title.c_str(), x, y, spec.ClientWidth, spec.ClientHeight, flags);
+      SDL_CreateWindow(options.Title.c_str(), x, y, options.ClientWidth, options.ClientHeight, flags);
   if (window == nullptr) throw SdlError("Cannot create a window");
   // Only a hint to the window manager; the toolkit blocks the owner's input itself.
-  if (spec.ModalFor) {
-    if (SDL_Window* owner = Find(*spec.ModalFor)) SDL_SetWindowModalFor(window, owner);
+  if (options.ModalFor) {
+    if (SDL_Window* owner = Find(*options.ModalFor)) SDL_SetWindowModalFor(window, owner);
   }
   RememberXConnection(window);
   const WindowId id = nextId_++;

@@ -15,7 +15,7 @@ class SdlWindowSystem : public WindowSystem {
   SdlWindowSystem();
   ~SdlWindowSystem() override;
 
-  WindowId CreateWindow(const WindowSpec& spec) override;
+  WindowId CreateWindow(const WindowOptions& options) override;
   void DestroyWindow(WindowId id) override;
   void ShowWindow(WindowId id, ShowMode mode) override;
   void SetIcon(WindowId id, const TIcon& icon) override;
