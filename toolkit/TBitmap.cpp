@@ -2,15 +2,8 @@
 
 #include <stdexcept>
 
-namespace {
-std::uint32_t Le32(std::span<const std::uint8_t> d, std::size_t at) {
-  return std::uint32_t{d[at]} | (std::uint32_t{d[at + 1]} << 8) | (std::uint32_t{d[at + 2]} << 16) |
-         (std::uint32_t{d[at + 3]} << 24);
-}
-std::uint16_t Le16(std::span<const std::uint8_t> d, std::size_t at) {
-  return static_cast<std::uint16_t>(d[at] | (d[at + 1] << 8));
-}
-}  // namespace
+#include "Exceptions.h"
+#include "LittleEndian.h"
 
 TBitmap::TBitmap(int width, int height, std::vector<TColor> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
@@ -21,14 +14,14 @@ TBitmap::TBitmap(int width, int height, std::vector<TColor> pixels)
 
 TBitmap TBitmap::FromBmp(std::span<const std::uint8_t> file, const std::string& what) {
   auto fail = [&](const std::string& why) {
-    return std::runtime_error("Bitmap " + what + " is unreadable: " + why);
+    return EReadError("Bitmap " + what + " is unreadable: " + why);
   };
   constexpr std::size_t kHeaders = 54;
   if (file.size() < kHeaders || file[0] != 'B' || file[1] != 'M') throw fail("no BMP signature");
-  const std::uint32_t offset = Le32(file, 10);
-  const auto width = static_cast<std::int32_t>(Le32(file, 18));
-  const auto height = static_cast<std::int32_t>(Le32(file, 22));
-  if (Le32(file, 14) < 40 || Le16(file, 28) != 24 || Le32(file, 30) != 0)
+  const std::uint32_t offset = ReadLe32(file, 10);
+  const auto width = static_cast<std::int32_t>(ReadLe32(file, 18));
+  const auto height = static_cast<std::int32_t>(ReadLe32(file, 22));
+  if (ReadLe32(file, 14) < 40 || ReadLe16(file, 28) != 24 || ReadLe32(file, 30) != 0)
     throw fail("not an uncompressed 24-bit picture");
   if (width <= 0 || height <= 0 || width > 65535 || height > 65535) throw fail("bad size");
   const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};

@@ -12,7 +12,7 @@ class TBitmap {
   TBitmap() = default;
   TBitmap(int width, int height, std::vector<TColor> pixels);
 
-  // Throws std::runtime_error naming `what` when the data is no 24-bit BMP.
+  // Throws EReadError naming `what` when the data is no 24-bit BMP.
   static TBitmap FromBmp(std::span<const std::uint8_t> file, const std::string& what);
 
   [[nodiscard]] int Width() const { return width_; }

@@ -1,34 +1,25 @@
 #include "TIcon.h"
 
 #include "Exceptions.h"
-
-namespace {
-std::uint32_t Le32(std::span<const std::uint8_t> d, std::size_t at) {
-  return std::uint32_t{d[at]} | (std::uint32_t{d[at + 1]} << 8) | (std::uint32_t{d[at + 2]} << 16) |
-         (std::uint32_t{d[at + 3]} << 24);
-}
-std::uint16_t Le16(std::span<const std::uint8_t> d, std::size_t at) {
-  return static_cast<std::uint16_t>(d[at] | (d[at + 1] << 8));
-}
-}  // namespace
+#include "LittleEndian.h"
 
 TIcon TIcon::FromIco(std::span<const std::uint8_t> file, const std::string& what) {
   auto fail = [&](const std::string& why) { return EReadError("Icon " + what + " is unreadable: " + why); };
   constexpr std::size_t kDirectory = 6;
   constexpr std::size_t kEntry = 16;
   constexpr std::size_t kInfoHeader = 40;
-  if (file.size() < kDirectory + kEntry || Le16(file, 0) != 0 || Le16(file, 2) != 1 || Le16(file, 4) < 1)
+  if (file.size() < kDirectory + kEntry || ReadLe16(file, 0) != 0 || ReadLe16(file, 2) != 1 || ReadLe16(file, 4) < 1)
     throw fail("no icon directory");
-  const std::size_t offset = Le32(file, kDirectory + 12);
+  const std::size_t offset = ReadLe32(file, kDirectory + 12);
   if (offset > file.size() || file.size() - offset < kInfoHeader) throw fail("image outside the file");
   const auto image = file.subspan(offset);
-  const auto width = static_cast<std::int32_t>(Le32(image, 4));
-  const auto doubledHeight = static_cast<std::int32_t>(Le32(image, 8));
-  if (Le16(image, 14) != 4 || Le32(image, 16) != 0) throw fail("not an uncompressed 16-colour image");
+  const auto width = static_cast<std::int32_t>(ReadLe32(image, 4));
+  const auto doubledHeight = static_cast<std::int32_t>(ReadLe32(image, 8));
+  if (ReadLe16(image, 14) != 4 || ReadLe32(image, 16) != 0) throw fail("not an uncompressed 16-colour image");
   if (width <= 0 || width > 256 || doubledHeight <= 0 || doubledHeight % 2 != 0 || doubledHeight > 512)
     throw fail("bad size");
   const int height = doubledHeight / 2;
-  const std::size_t palette = Le32(image, 0);  // the header's own size; the palette follows it
+  const std::size_t palette = ReadLe32(image, 0);  // the header's own size; the palette follows it
   const std::size_t colourRow = ((static_cast<std::size_t>(width) * 4 + 31) / 32) * 4;
   const std::size_t maskRow = ((static_cast<std::size_t>(width) + 31) / 32) * 4;
   const std::size_t colours = palette + 16 * 4;
