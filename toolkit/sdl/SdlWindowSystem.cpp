@@ -87,16 +87,14 @@ SdlWindowSystem::SdlWindowSystem() {
   // Closing the last window is the toolkit's decision, not a quit request.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // Video only: the joystick subsystem would wake every wait periodically.
+  IgnoreErrorsAboutVanishedWindows();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
-  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-    IgnoreErrorsAboutVanishedWindows();
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
 }
 
 SdlWindowSystem::~SdlWindowSystem() {
   for (const auto& [id, window] : windows_) SDL_DestroyWindow(window);
-  SettleXRequests();
   SDL_Quit();
 }
 
@@ -123,7 +121,6 @@ WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
   if (options.ModalFor) {
     if (SDL_Window* owner = Find(*options.ModalFor)) SDL_SetWindowModalFor(window, owner);
   }
-  RememberXConnection(window);
   const WindowId id = nextId_++;
   windows_[id] = window;
   bySdlId_[SDL_GetWindowID(window)] = id;
