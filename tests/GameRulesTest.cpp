@@ -37,8 +37,10 @@ TEST_F(GameTest, StartStateIsTheStoredLayout) {
     EXPECT_EQ(Form1->Image6->Top(), 40);
     EXPECT_EQ(Form1->Image6->Width(), 1);
     EXPECT_EQ(AliensNow(), kStartAliens);
-    EXPECT_EQ(Form1->ProgressBar1->Position(), 4);
+    EXPECT_EQ(Form1->ProgressBar1->Position(), rules::kStartLives);
+    EXPECT_EQ(Form1->ProgressBar1->Max(), rules::kStartLives);
     EXPECT_FALSE(Form1->Timer1->Enabled());
+    EXPECT_EQ(Form1->Timer1->Interval(), rules::kBeamTimerPeriodMs);
   });
   EXPECT_FALSE(Play());
 }

@@ -24,6 +24,7 @@ class ScrollBar {
   // Returns true when anything that shows changed.
   bool Set(bool visible, const TRect& bounds, std::int64_t range, std::int64_t page,
            std::int64_t position);
+  void SetPosition(std::int64_t position) { position_ = position; }
 
   [[nodiscard]] Part HitTest(std::int64_t x, std::int64_t y) const;
   [[nodiscard]] TRect ThumbRect() const;

@@ -53,10 +53,6 @@ void TApplication::HandleMessage() {
   if (auto event = windows_.WaitEvent(NextDeadline())) input_.push_back(*event);
 }
 
-void TApplication::ProcessMessages() {
-  while (ProcessMessage()) {
-  }
-}
 
 bool TApplication::ProcessMessage() {
   if (quitRequests_ > 0) {

@@ -46,8 +46,6 @@ class TApplication : public TComponent {
   [[nodiscard]] bool Terminated() const { return terminated_; }
   // One turn of the loop: handle one message, or sleep until the next.
   void HandleMessage();
-  // Turns without sleeping, until nothing waits.
-  void ProcessMessages();
 
   [[nodiscard]] const std::string& Title() const { return title_; }
   // The program icon, built in as "MAINICON"; empty when there is none.

@@ -35,7 +35,6 @@ class TComponent : public TObject {
   [[nodiscard]] const std::vector<std::unique_ptr<TComponent>>& Components() const {
     return components_;
   }
-  [[nodiscard]] TComponent* FindComponent(const std::string& name) const;
   // Destroys an owned component at once.
   void DestroyComponent(TComponent* component);
 

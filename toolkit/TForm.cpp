@@ -247,8 +247,8 @@ void TForm::ScrollBy(std::int64_t dx, std::int64_t dy) {
   dx = hPos - hScroll_.Position();
   dy = vPos - vScroll_.Position();
   if (dx == 0 && dy == 0) return;
-  hScroll_.Set(hScroll_.Visible(), hScroll_.Bounds(), hScroll_.MaxPosition() + hScroll_.Page(), hScroll_.Page(), hPos);
-  vScroll_.Set(vScroll_.Visible(), vScroll_.Bounds(), vScroll_.MaxPosition() + vScroll_.Page(), vScroll_.Page(), vPos);
+  hScroll_.SetPosition(hPos);
+  vScroll_.SetPosition(vPos);
   MoveControls(dx, dy);
   InvalidateRect(framebuffer_.Bounds());
 }

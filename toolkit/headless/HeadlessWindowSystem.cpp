@@ -99,7 +99,6 @@ void HeadlessWindowSystem::CaptureMouse(WindowId id, bool on) {
 }
 
 std::optional<RawEvent> HeadlessWindowSystem::WaitEvent(std::optional<Millis> deadline) {
-  ++waits_;
   const bool poll = deadline && *deadline <= now_;
   for (;;) {
     if (!pending_.empty()) {

@@ -54,7 +54,6 @@ class HeadlessWindowSystem : public WindowSystem {
   [[nodiscard]] std::optional<WindowId> Focused() const { return focused_; }
   [[nodiscard]] const std::string& Clipboard() const { return clipboard_; }
   [[nodiscard]] bool MouseCaptured() const { return captured_.has_value(); }
-  [[nodiscard]] int WaitCalls() const { return waits_; }
 
   void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
 
@@ -92,5 +91,4 @@ class HeadlessWindowSystem : public WindowSystem {
   std::optional<WindowId> captured_;
   std::string clipboard_;
   int ppi_ = 96;
-  int waits_ = 0;
 };
