@@ -53,7 +53,6 @@ void TApplication::HandleMessage() {
   if (auto event = windows_.WaitEvent(NextDeadline())) input_.push_back(*event);
 }
 
-
 bool TApplication::ProcessMessage() {
   if (quitRequests_ > 0) {
     --quitRequests_;
@@ -186,20 +185,21 @@ TForm* TApplication::FormOf(WindowId window) const {
 
 void TApplication::UnregisterTimer(TTimer* timer) { std::erase(timers_, timer); }
 
-TTimer* TApplication::DueTimer() const {
-  const Millis now = windows_.Now();
-  TTimer* due = nullptr;
+TTimer* TApplication::EarliestTimer() const {
+  TTimer* earliest = nullptr;
   for (TTimer* t : timers_)
-    if (t->Deadline() && *t->Deadline() <= now && (due == nullptr || *t->Deadline() < *due->Deadline()))
-      due = t;
-  return due;
+    if (t->Deadline() && (earliest == nullptr || *t->Deadline() < *earliest->Deadline())) earliest = t;
+  return earliest;
+}
+
+TTimer* TApplication::DueTimer() const {
+  TTimer* t = EarliestTimer();
+  return t != nullptr && *t->Deadline() <= windows_.Now() ? t : nullptr;
 }
 
 std::optional<Millis> TApplication::NextDeadline() const {
-  std::optional<Millis> next;
-  for (const TTimer* t : timers_)
-    if (t->Deadline() && (!next || *t->Deadline() < *next)) next = t->Deadline();
-  return next;
+  const TTimer* t = EarliestTimer();
+  return t != nullptr ? t->Deadline() : std::nullopt;
 }
 
 void TApplication::PushBox(TMessageBox* box) {

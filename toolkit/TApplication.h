@@ -74,6 +74,8 @@ class TApplication : public TComponent {
   void Dispatch(const RawEvent& event);
   void Activate(WindowId window);
   [[nodiscard]] TForm* FormOf(WindowId window) const;
+  // The running timer whose period ends first.
+  [[nodiscard]] TTimer* EarliestTimer() const;
   [[nodiscard]] TTimer* DueTimer() const;
   [[nodiscard]] std::optional<Millis> NextDeadline() const;
   // Runs a handler; a failure escaping it goes to the error report.

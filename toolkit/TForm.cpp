@@ -224,19 +224,13 @@ void TForm::UpdateScrollBars() {
   const std::int64_t dx = hPos - hScroll_.Position();
   const std::int64_t dy = vPos - vScroll_.Position();
 
-  const bool shownBefore = hScroll_.Visible() || vScroll_.Visible();
   const bool hChanged = hScroll_.Set(needH, {0, clientH, clientW, height}, hRange, clientW, hPos);
   const bool vChanged = vScroll_.Set(needV, {clientW, 0, width, clientH}, vRange, clientH, vPos);
   if (hChanged || vChanged) {
-    // The client area itself may have grown or shrunk: repaint the bars'
-    // strips, shown or just gone.
-    const bool anyShown = hScroll_.Visible() || vScroll_.Visible();
-    if (shownBefore || anyShown) {
-      InvalidateRect({clientW, 0, width, height});
-      InvalidateRect({0, clientH, width, height});
-      InvalidateRect({width - ScrollBar::kThickness, 0, width, height});
-      InvalidateRect({0, height - ScrollBar::kThickness, width, height});
-    }
+    // Repaint the strips along the right and bottom edges, where bars were
+    // shown or have just gone.
+    InvalidateRect({width - ScrollBar::kThickness, 0, width, height});
+    InvalidateRect({0, height - ScrollBar::kThickness, width, height});
   }
   if (dx != 0 || dy != 0) MoveControls(dx, dy);
 }
@@ -250,7 +244,6 @@ void TForm::ScrollBy(std::int64_t dx, std::int64_t dy) {
   hScroll_.SetPosition(hPos);
   vScroll_.SetPosition(vPos);
   MoveControls(dx, dy);
-  InvalidateRect(framebuffer_.Bounds());
 }
 
 void TForm::MoveControls(std::int64_t dx, std::int64_t dy) {
