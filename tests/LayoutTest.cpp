@@ -215,12 +215,38 @@ TEST_F(GameWindowLayout, At96PixelsPerInchEveryBoundIsAsStored) {
   EXPECT_EQ(Form1->Label1->Height(), 13);
 }
 
-TEST_F(GameWindowLayout, ADenserScreenScalesEveryControlButNotTheWindow) {
-  // At 120 pixels per inch the font grows to 14 pixels, whose "0" is 17 high.
-  ws_.SetPixelsPerInch(120);
-  app_.CreateForm(Form1);
-  EXPECT_EQ(Form1->Font().Height, -14);
-  EXPECT_EQ(Form1->Image3->BoundsRect(), (TRect{719, 262, 917, 617}));
-  EXPECT_EQ(Form1->Width(), 748);
-  EXPECT_EQ(Form1->Image3->Picture().Width(), 151);  // the picture is not stretched
+// A layout stored for another screen is fitted at creation. Stored with a font
+// whose "0" measures 16 where 13 was expected, every control scales by 16/13.
+TEST_F(LayoutTest, ALayoutStoredForAnotherFontScalesItsControlsButNotTheWindow) {
+  TLayoutForm& form = NewForm();
+  ReadLayout(form,
+             "F: TLayoutForm\n"
+             "  Width = 748\n"
+             "  Font.Height = -13\n"
+             "  PixelsPerInch = 96\n"
+             "  TextHeight = 13\n"
+             "Image1: TImage\n"
+             "  Left = 550\n"
+             "  Top = 200\n"
+             "  Width = 151\n"
+             "  Height = 272\n",
+             LayoutTable());
+  EXPECT_EQ(form.Image1->BoundsRect(), (TRect{677, 246, 677 + 186, 246 + 335}));
+  EXPECT_EQ(form.Width(), 748);
+}
+
+TEST_F(LayoutTest, ALayoutStoredForADenserScreenGetsTheSmallerFont) {
+  // -11 at 144 pixels per inch is -7 at 96; its "0" is shorter than 13.
+  TLayoutForm& form = NewForm();
+  ReadLayout(form,
+             "F: TLayoutForm\n"
+             "  Font.Height = -11\n"
+             "  PixelsPerInch = 144\n"
+             "  TextHeight = 13\n"
+             "Image1: TImage\n"
+             "  Left = 130\n"
+             "  Width = 13\n",
+             LayoutTable());
+  EXPECT_EQ(form.Font().Height, -7);
+  EXPECT_LT(form.Image1->Left(), 130);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/TestForm.h"
+#include "toolkit/ApplicationTitle.h"
 #include "toolkit/Exceptions.h"
 
 namespace {
@@ -95,7 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoxInput{"Enter", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::Return); }},
         BoxInput{"Escape", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::Escape); }},
-        BoxInput{"Space", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::Space); }},
+        // The focused button is pressed by Space and clicked when it comes up.
+        BoxInput{"SpaceDownAndUp",
+                 [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::Space).KeyUp(vk::Space); }},
+        BoxInput{"HeldSpaceComingUp",
+                 [](HeadlessWindowSystem& ws, const OpenBoxView&) {
+                   ws.KeyDown(vk::Space).KeyDown(vk::Space).KeyDown(vk::Space).KeyUp(vk::Space);
+                 }},
+        BoxInput{"AltF4", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::F4, TShiftState::ssAlt); }},
         BoxInput{"CloseBox", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.CloseBox(); }},
         BoxInput{"ClickOnOk",
                  [](HeadlessWindowSystem& ws, const OpenBoxView& b) {
@@ -128,6 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoxInput{"Letter", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown('A'); }},
         BoxInput{"KeyUpOfEnter", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyUp(vk::Return); }},
+        // Auto-repeats of a held Space keep the button down; only its release clicks.
+        BoxInput{"HeldSpace",
+                 [](HeadlessWindowSystem& ws, const OpenBoxView&) {
+                   ws.KeyDown(vk::Space).KeyDown(vk::Space).KeyDown(vk::Space);
+                 }},
+        // Space went down before the box opened: its release clicks nothing.
+        BoxInput{"KeyUpOfSpace", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyUp(vk::Space); }},
+        BoxInput{"F4WithoutAlt", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::F4); }},
         BoxInput{"CtrlC",
                  [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown('C', TShiftState::ssCtrl); }},
         BoxInput{"PressOnOkReleaseBeside",
@@ -150,6 +166,26 @@ INSTANTIATE_TEST_SUITE_P(
         BoxInput{"CloseBoxOfTheForm",
                  [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.CloseBox(1); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MessageLoopTest, MouseCaptureEndsWhenTheButtonComesUpUnderABox) {
+  // Held on the form, the button takes the capture; a key opens a box, the
+  // button comes up over the form while the box is up. Tab afterwards is
+  // used up by the key check again: the capture is gone.
+  std::vector<Word> keys;
+  form_->SetOnKeyDown([&](TObject*, Word& key, TShiftState) {
+    keys.push_back(key);
+    if (key == 'B') ShowMessage("Box");
+  });
+  ws_.Press(150, 100).KeyDown('B').Then([&] { EXPECT_EQ(TopBoxText(), "Box"); });
+  ws_.Release(150, 100).Then([&] {
+    EXPECT_EQ(TopBoxText(), "Box");
+    EXPECT_FALSE(form_->HasCapture());
+    EXPECT_FALSE(ws_.MouseCaptured());
+  });
+  ws_.KeyDown(vk::Return).KeyDown(vk::Tab).KeyDown('C');
+  EXPECT_FALSE(Play());
+  EXPECT_EQ(keys, (std::vector<Word>{'B', 'C'}));
+}
 
 TEST_F(MessageLoopTest, CtrlCCopiesTheBoxText) {
   // Texts are code page 1252; the clipboard gets UTF-8.
@@ -375,14 +411,34 @@ TEST_F(MessageLoopTest, AltF4DoesNotCloseWhenTheHandlerClearsTheKey) {
 }
 
 TEST(ApplicationTitleTest, TitleComesFromTheProgramFileName) {
+  // File names are bytes, read as UTF-8; titles are UTF-8.
+  const std::string longName = "A" + std::string(299, 'B');
+  std::string umlauts;
+  for (int i = 0; i < 300; ++i) umlauts += "\xc3\x9c";  // Ü
+  std::string loweredUmlauts = "\xc3\x9c";
+  for (int i = 1; i < 255; ++i) loweredUmlauts += "\xc3\xbc";  // ü
   const struct {
-    const char* path;
-    const char* title;
+    std::string path;
+    std::string title;
   } kCases[] = {
       {"/x/SPIEL.EXE", "Spiel"},
       {"/x/mein.spiel.exe", "mein"},
       {"/usr/games/Kunoferch", "Kunoferch"},
       {"GAME", "Game"},
+      {"/x.y/GAME", "Game"},
+      {"/x/GR\xc3\x9cNZEUG.x", "Gr\xc3\xbcnzeug"},
+      {"/x/\xc3\x84PFEL", "\xc3\x84pfel"},
+      {"/x/\xce\xa3\xce\x9f\xce\xa6\xce\x99\xce\x91", "\xce\xa3\xce\xbf\xcf\x86\xce\xb9\xce\xb1"},
+      {"/x/1234.exe", "1234"},
+      {"/x/.versteckt", ""},
+      {"/x/", ""},
+      {"/x/Mein SPIEL.exe", "Mein spiel"},
+      // A stray byte, a truncated sequence, an overlong "/", an encoded surrogate.
+      {"/x/A\xff" "B\xc3", "A\xef\xbf\xbd" "b\xef\xbf\xbd"},
+      {"/x/Z\xc0\xafZ", "Z\xef\xbf\xbd\xef\xbf\xbdz"},
+      {"/x/Q\xed\xa0\x80", "Q\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+      {"/x/" + longName, "A" + std::string(254, 'b')},
+      {"/x/" + umlauts + ".exe", loweredUmlauts},
   };
   for (const auto& c : kCases) EXPECT_EQ(ApplicationTitleFromPath(c.path), c.title) << c.path;
 }

@@ -9,7 +9,7 @@
 
 #include "FormBinder.h"
 #include "Resources.h"
-#include "TApplication.h"
+#include "Scaling.h"
 #include "TBitmap.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -37,7 +37,10 @@ class Reader {
       start = end + 1;
     }
     if (!sawForm_) Fail("the layout names no form");
-    form_.ScaleToScreen(Application->Windows().PixelsPerInch());
+    // The toolkit lays out at 96 pixels per inch on every desktop (a denser
+    // one magnifies the whole window), so only a layout stored for another
+    // density or font is scaled.
+    form_.ScaleToScreen(kLayoutPixelsPerInch);
     for (TControl* c : form_.Controls()) c->Loaded();
   }
 

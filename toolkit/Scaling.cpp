@@ -1,5 +1,11 @@
 #include "Scaling.h"
 
+#include <algorithm>
+
+int DeviceScale(int pixelsPerInch) {
+  return std::max(1, (pixelsPerInch + kLayoutPixelsPerInch / 2) / kLayoutPixelsPerInch);
+}
+
 std::int64_t MulDivRound(std::int64_t a, std::int64_t num, std::int64_t den) {
   const std::int64_t p = a * num;
   const bool negative = (p < 0) != (den < 0);

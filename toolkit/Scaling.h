@@ -3,6 +3,14 @@
 // away from zero.
 #include <cstdint>
 
+// The density layouts are made for, and the toolkit lays out in.
+constexpr int kLayoutPixelsPerInch = 96;
+
+// How many device pixels a layout pixel takes on a desktop of the given
+// logical density: the ratio to 96, rounded with halves up, at least 1.
+// Whole factors keep every layout position a whole device pixel.
+int DeviceScale(int pixelsPerInch);
+
 // a * num / den, rounded to the nearest integer, halves away from zero.
 std::int64_t MulDivRound(std::int64_t a, std::int64_t num, std::int64_t den);
 

@@ -1,26 +1,21 @@
 #include "TApplication.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "ApplicationTitle.h"
 #include "Exceptions.h"
 #include "Resources.h"
+#include "Scaling.h"
 #include "TForm.h"
 #include "TMessageBox.h"
 #include "TTimer.h"
 
 TApplication* Application = nullptr;
 
-std::string ApplicationTitleFromPath(const std::string& programFile) {
-  std::string name = programFile.substr(programFile.find_last_of('/') + 1);
-  name = name.substr(0, name.find('.'));
-  for (std::size_t i = 1; i < name.size(); ++i)
-    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-  return name;
-}
-
 TApplication::TApplication(WindowSystem& windows, const std::string& programFile)
-    : windows_(windows), title_(ApplicationTitleFromPath(programFile)) {
+    : windows_(windows),
+      scale_(DeviceScale(windows.PixelsPerInch())),
+      title_(ApplicationTitleFromPath(programFile)) {
   Application = this;
   if (HasResource("MAINICON")) icon_ = TIcon::FromIco(FindResource("MAINICON"), "MAINICON");
 }
@@ -46,6 +41,19 @@ void TApplication::Run() {
   while (!terminated_) HandleMessage();
 }
 
+WindowId TApplication::CreateWindow(WindowOptions options) {
+  options.Left *= scale_;
+  options.Top *= scale_;
+  options.ClientWidth *= scale_;
+  options.ClientHeight *= scale_;
+  return windows_.CreateWindow(options);
+}
+
+TPoint TApplication::ScreenSize() const {
+  const TPoint screen = windows_.ScreenSize();
+  return {screen.X / scale_, screen.Y / scale_};
+}
+
 void TApplication::Terminate() { ++quitRequests_; }
 
 void TApplication::HandleMessage() {
@@ -67,7 +75,7 @@ bool TApplication::ProcessMessage() {
     event = windows_.WaitEvent(windows_.Now());
   }
   if (event) {
-    Dispatch(*event);
+    Dispatch(ToLayout(*event));
     return true;
   }
   for (TForm* form : forms_) {
@@ -109,6 +117,22 @@ void TApplication::ShowException(const std::exception& e) {
   TMessageBox(title_, text, BoxIcon::Error).Execute();
 }
 
+RawEvent TApplication::ToLayout(RawEvent event) const {
+  using Kind = RawEvent::Kind;
+  if (event.kind == Kind::MouseDown || event.kind == Kind::MouseUp || event.kind == Kind::MouseMove) {
+    // A point belongs to the layout pixel whose square holds it; points left
+    // of or above the window (while the mouse is captured) round down too.
+    auto floorDiv = [&](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
+    event.X = floorDiv(event.X);
+    event.Y = floorDiv(event.Y);
+  } else if (event.kind == Kind::Resize) {
+    // The client area covers every device pixel, the last layout pixel perhaps in part.
+    event.Width = (event.Width + scale_ - 1) / scale_;
+    event.Height = (event.Height + scale_ - 1) / scale_;
+  }
+  return event;
+}
+
 void TApplication::Dispatch(const RawEvent& event) {
   using Kind = RawEvent::Kind;
   if (event.kind == Kind::Quit) {
@@ -131,6 +155,10 @@ void TApplication::Dispatch(const RawEvent& event) {
     return;
   }
   if (!boxes_.empty()) {
+    // A mouse capture ends when its button comes up, even under a box; the
+    // disabled window sees no click from it.
+    if (event.kind == Kind::MouseUp && event.Button == MouseButton::Left)
+      for (TForm* f : forms_) f->CancelCapture();
     // Only the topmost box takes input; every other window is disabled.
     if (boxes_.back()->Handle() == event.Window) boxes_.back()->HandleEvent(event);
     return;

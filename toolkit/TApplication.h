@@ -54,6 +54,13 @@ class TApplication : public TComponent {
   [[nodiscard]] WindowSystem& Windows() const { return windows_; }
   [[nodiscard]] Millis Now() const { return windows_.Now(); }
 
+  // Device pixels per layout pixel, fixed at start from the desktop's density.
+  [[nodiscard]] int Scale() const { return scale_; }
+  // Creates a top-level window from options in layout pixels.
+  WindowId CreateWindow(WindowOptions options);
+  // The screen's size in layout pixels.
+  [[nodiscard]] TPoint ScreenSize() const;
+
   // Shows a failure that escaped a handler in the error box.
   void ShowException(const std::exception& e);
   // The boxes now open, the topmost last.
@@ -72,6 +79,8 @@ class TApplication : public TComponent {
   // Takes and handles one waiting message; false when none waits.
   bool ProcessMessage();
   void Dispatch(const RawEvent& event);
+  // Device positions and sizes in an event, in layout pixels.
+  [[nodiscard]] RawEvent ToLayout(RawEvent event) const;
   void Activate(WindowId window);
   [[nodiscard]] TForm* FormOf(WindowId window) const;
   // The running timer whose period ends first.
@@ -83,6 +92,7 @@ class TApplication : public TComponent {
   void Guarded(F&& handler);
 
   WindowSystem& windows_;
+  int scale_ = 1;
   std::string title_;
   TIcon icon_;
   TForm* mainForm_ = nullptr;
@@ -97,7 +107,3 @@ class TApplication : public TComponent {
 
 // The one application object of the program; set while one exists.
 extern TApplication* Application;
-
-// The title rule: drop the folder, cut the name at its first ".", and lower
-// the case of everything after the first character.
-std::string ApplicationTitleFromPath(const std::string& programFile);

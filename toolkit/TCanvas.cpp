@@ -1,10 +1,11 @@
 #include "TCanvas.h"
 
 #include "TBitmap.h"
+#include "TFont.h"
 #include "TextRenderer.h"
 
 void TCanvas::FillRect(const TRect& r, TColor color) {
-  const TRect a = r.Intersect(clip_);
+  const TRect a = target_.ToDevice(r).Intersect(deviceClip_);
   if (a.IsEmpty()) return;
   for (auto y = a.Top; y < a.Bottom; ++y) {
     TColor* row = target_.Row(static_cast<int>(y));
@@ -20,19 +21,24 @@ void TCanvas::Frame3D(const TRect& r, TColor topLeft, TColor bottomRight) {
 }
 
 void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool transparent) {
-  const TRect a = TRect{x, y, x + bitmap.Width(), y + bitmap.Height()}.Intersect(clip_);
+  const std::int64_t k = target_.Scale();
+  const TRect a = target_.ToDevice({x, y, x + bitmap.Width(), y + bitmap.Height()}).Intersect(deviceClip_);
   if (a.IsEmpty()) return;
   const TColor key = bitmap.KeyColor();
+  // Each picture pixel covers k x k device pixels: no smoothing.
   for (auto py = a.Top; py < a.Bottom; ++py) {
     TColor* row = target_.Row(static_cast<int>(py));
-    const int sy = static_cast<int>(py - y);
+    const int sy = static_cast<int>(py / k - y);
     for (auto px = a.Left; px < a.Right; ++px) {
-      const TColor c = bitmap.Pixel(static_cast<int>(px - x), sy);
+      const TColor c = bitmap.Pixel(static_cast<int>(px / k - x), sy);
       if (!transparent || c != key) row[px] = c;
     }
   }
 }
 
 void TCanvas::TextOut(std::int64_t x, std::int64_t y, const std::string& text, const TFont& font) {
-  RenderText(target_, clip_, x, y, text, font);
+  const int k = target_.Scale();
+  TFont device = font;
+  device.Height = font.Height * k;
+  RenderText(target_, deviceClip_, x * k, y * k, text, device);
 }

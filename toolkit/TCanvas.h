@@ -1,5 +1,7 @@
 #pragma once
-// Drawing into a framebuffer, always cut to the canvas's clip rectangle.
+// Drawing into a framebuffer in layout pixels, always cut to the canvas's clip
+// rectangle. On a magnified framebuffer shapes and pictures grow by whole
+// device pixels and text is drawn at the larger size, so it stays crisp.
 #include <string>
 
 #include "Framebuffer.h"
@@ -10,7 +12,8 @@ struct TFont;
 
 class TCanvas {
  public:
-  TCanvas(Framebuffer& target, TRect clip) : target_(target), clip_(clip.Intersect(target.Bounds())) {}
+  TCanvas(Framebuffer& target, TRect clip)
+      : target_(target), clip_(clip.Intersect(target.Bounds())), deviceClip_(target.ToDevice(clip_)) {}
 
   [[nodiscard]] const TRect& ClipRect() const { return clip_; }
 
@@ -26,4 +29,5 @@ class TCanvas {
  private:
   Framebuffer& target_;
   TRect clip_;
+  TRect deviceClip_;
 };

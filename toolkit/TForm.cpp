@@ -4,6 +4,7 @@
 
 #include "TApplication.h"
 #include "TCanvas.h"
+#include "Cp1252.h"
 #include "Scaling.h"
 #include "TControl.h"
 #include "TextRenderer.h"
@@ -46,15 +47,15 @@ void TForm::CreateHandle() {
   const int clientWidth = std::max(0, width_ - 2 * kFrameWidth);
   const int clientHeight = std::max(0, height_ - kTitleBarHeight - 2 * kFrameWidth);
   WindowOptions options;
-  options.Title = caption_;
+  options.Title = Cp1252ToUtf8(caption_);
   options.Left = left_;
   options.Top = top_;
   options.ClientWidth = clientWidth;
   options.ClientHeight = clientHeight;
   options.Resizable = true;
-  handle_ = Application->Windows().CreateWindow(options);
+  handle_ = Application->CreateWindow(options);
   Application->Windows().SetIcon(*handle_, Application->Icon());
-  framebuffer_ = Framebuffer(clientWidth, clientHeight, color_);
+  framebuffer_ = Framebuffer(clientWidth, clientHeight, color_, Application->Scale());
   InvalidateRect(framebuffer_.Bounds());
   UpdateScrollBars();
 }
@@ -80,7 +81,10 @@ void TForm::InvalidateRect(const TRect& r) {
 void TForm::PaintInvalid() {
   std::vector<TRect> rects;
   rects.swap(invalid_);
-  for (const TRect& r : rects) PaintRect(r);
+  for (TRect& r : rects) {
+    PaintRect(r);
+    r = framebuffer_.ToDevice(r);
+  }
   if (handle_) Application->Windows().Present(*handle_, framebuffer_, rects);
 }
 
@@ -177,14 +181,15 @@ void TForm::MouseUp(MouseButton button, int x, int y) {
 }
 
 void TForm::CancelCapture() {
-  if (!capture_) return;
+  if (!capture_ && !thumbDrag_) return;
   capture_.reset();
+  thumbDrag_.reset();
   if (handle_) Application->Windows().CaptureMouse(*handle_, false);
 }
 
 void TForm::Resized(int clientWidth, int clientHeight) {
   if (clientWidth == framebuffer_.Width() && clientHeight == framebuffer_.Height()) return;
-  framebuffer_ = Framebuffer(clientWidth, clientHeight, color_);
+  framebuffer_ = Framebuffer(clientWidth, clientHeight, color_, framebuffer_.Scale());
   InvalidateRect(framebuffer_.Bounds());
   UpdateScrollBars();
 }

@@ -64,19 +64,19 @@ void TMessageBox::Layout(TPoint screen) {
   textRect_ = {textLeft, textTop, textLeft + textWidth, textTop + textHeight};
   const int buttonLeft = (width - kButtonWidth) / 2;
   buttonRect_ = {buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight};
-  pixels_ = Framebuffer(width, height, clBtnFace);
+  pixels_ = Framebuffer(width, height, clBtnFace, Application->Scale());
 }
 
 void TMessageBox::Execute() {
   TApplication& app = *Application;
-  Layout(app.Windows().ScreenSize());
+  Layout(app.ScreenSize());
   WindowOptions options;
   options.Title = caption_;
   options.ClientWidth = pixels_.Width();
   options.ClientHeight = pixels_.Height();
   options.Centered = true;
   if (app.MainForm() != nullptr) options.ModalFor = app.MainForm()->Handle();
-  handle_ = app.Windows().CreateWindow(options);
+  handle_ = app.CreateWindow(options);
   open_ = true;
   needsPaint_ = true;
   OpenBox guard(app, *this);
@@ -88,22 +88,32 @@ void TMessageBox::Execute() {
 
 void TMessageBox::HandleEvent(const RawEvent& event) {
   using Kind = RawEvent::Kind;
+  const bool alt = event.Shift.Contains(TShiftState::ssAlt);
   switch (event.kind) {
     case Kind::KeyDown:
-      // OK is the default and the cancel button, and holds the focus.
-      if (event.Key == vk::Return || event.Key == vk::Escape || event.Key == vk::Space) open_ = false;
+      // OK is the default and the cancel button and holds the focus: Enter
+      // and Escape act at once, Space presses it until the key comes up.
+      if (event.Key == vk::Return || event.Key == vk::Escape || (event.Key == vk::F4 && alt)) open_ = false;
+      else if (event.Key == vk::Space && pressed_ == Press::None) SetPressed(Press::Space);
       else if (event.Key == 'C' && event.Shift.Contains(TShiftState::ssCtrl))
         Application->Windows().SetClipboardText(Cp1252ToUtf8(text_));
       break;
+    case Kind::KeyUp:
+      if (event.Key == vk::Space && pressed_ == Press::Space) {
+        SetPressed(Press::None);
+        open_ = false;
+      }
+      break;
     case Kind::MouseDown:
-      if (event.Button == MouseButton::Left) {
-        buttonPressed_ = buttonRect_.Contains(event.X, event.Y);
-        Application->Windows().CaptureMouse(*handle_, buttonPressed_);
+      if (event.Button == MouseButton::Left && pressed_ == Press::None &&
+          buttonRect_.Contains(event.X, event.Y)) {
+        SetPressed(Press::Mouse);
+        Application->Windows().CaptureMouse(*handle_, true);
       }
       break;
     case Kind::MouseUp:
-      if (event.Button == MouseButton::Left && buttonPressed_) {
-        buttonPressed_ = false;
+      if (event.Button == MouseButton::Left && pressed_ == Press::Mouse) {
+        SetPressed(Press::None);
         Application->Windows().CaptureMouse(*handle_, false);
         if (buttonRect_.Contains(event.X, event.Y)) open_ = false;
       }
@@ -116,6 +126,12 @@ void TMessageBox::HandleEvent(const RawEvent& event) {
   }
 }
 
+void TMessageBox::SetPressed(Press how) {
+  if (how == pressed_) return;
+  pressed_ = how;
+  needsPaint_ = true;
+}
+
 void TMessageBox::Paint() {
   needsPaint_ = false;
   const TRect all = pixels_.Bounds();
@@ -126,7 +142,8 @@ void TMessageBox::Paint() {
   for (std::size_t i = 0; i < lines_.size(); ++i)
     canvas.TextOut(textRect_.Left, textRect_.Top + static_cast<std::int64_t>(i) * lineHeight, lines_[i], font_);
   PaintButton(canvas);
-  Application->Windows().Present(*handle_, pixels_, {&all, 1});
+  const TRect device = pixels_.ToDevice(all);
+  Application->Windows().Present(*handle_, pixels_, {&device, 1});
 }
 
 // A red disc with a white cross.
@@ -145,13 +162,18 @@ void TMessageBox::PaintIcon(TCanvas& canvas) const {
   }
 }
 
-// The default button: a black outline around a raised face with "OK".
+// The default button: a black outline around a raised face with "OK", sunken
+// while it is held down.
 void TMessageBox::PaintButton(TCanvas& canvas) const {
   const TRect& b = buttonRect_;
+  const bool down = pressed_ != Press::None;
   canvas.FillRect(b, clBtnFace);
   canvas.Frame3D(b, kDark, kDark);
-  canvas.Frame3D({b.Left + 1, b.Top + 1, b.Right - 1, b.Bottom - 1}, kLight, kShadow);
+  const TRect face{b.Left + 1, b.Top + 1, b.Right - 1, b.Bottom - 1};
+  if (down) canvas.Frame3D(face, kShadow, kShadow);
+  else canvas.Frame3D(face, kLight, kShadow);
   const TPoint extent = TextExtent(font_, "OK");
-  canvas.TextOut(b.Left + (kButtonWidth - extent.X) / 2, b.Top + (kButtonHeight - extent.Y) / 2, "OK",
-                 font_);
+  const int shift = down ? 1 : 0;
+  canvas.TextOut(b.Left + (kButtonWidth - extent.X) / 2 + shift, b.Top + (kButtonHeight - extent.Y) / 2 + shift,
+                 "OK", font_);
 }

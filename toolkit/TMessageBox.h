@@ -43,6 +43,11 @@ class TMessageBox {
   void PaintIcon(class TCanvas& canvas) const;
   void PaintButton(class TCanvas& canvas) const;
 
+  // What holds the OK button down: the left mouse button, or Space, which
+  // clicks it when it comes up.
+  enum class Press : std::uint8_t { None, Mouse, Space };
+  void SetPressed(Press how);
+
   std::string caption_;
   std::string text_;
   BoxIcon icon_;
@@ -53,7 +58,7 @@ class TMessageBox {
   TRect iconRect_;
   TRect textRect_;
   TRect buttonRect_;
-  bool buttonPressed_ = false;
+  Press pressed_ = Press::None;
   bool open_ = false;
   bool needsPaint_ = false;
   const void* savedRecord_ = nullptr;

@@ -70,7 +70,7 @@ void RenderText(Framebuffer& target, const TRect& clip, std::int64_t x, std::int
   const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> glyphs(
       TTF_RenderUTF8_Blended(Face(font), Cp1252ToUtf8(text).c_str(), color), SDL_FreeSurface);
   if (!glyphs) return;
-  const TRect a = TRect{x, y, x + glyphs->w, y + glyphs->h}.Intersect(clip).Intersect(target.Bounds());
+  const TRect a = TRect{x, y, x + glyphs->w, y + glyphs->h}.Intersect(clip).Intersect(target.DeviceBounds());
   // Blended output is ARGB8888: blend its coverage over what is there.
   for (auto py = a.Top; py < a.Bottom; ++py) {
     const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) +

@@ -8,6 +8,7 @@
 
 // Size in pixels of the text; an empty text is as high as a line.
 TPoint TextExtent(const TFont& font, const std::string& text);
-// Draws the text with its top-left corner at (x, y), cut to `clip`.
+// Draws the text with its top-left corner at (x, y), cut to `clip`, all in
+// the target's device pixels.
 void RenderText(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y,
                 const std::string& text, const TFont& font);

@@ -35,20 +35,86 @@ case_hero_remark() {
   expect_exit 0
 }
 
-case_losing_run() {
-  start_xvfb
-  start_past_greeting
-  local game=$GAME_WINDOW
-  # Twenty steps right reach the third alien: a life lost, back to the start.
-  local right=()
+# Twenty steps right reach the third alien, four times: every life is lost;
+# the next key reports the loss and the game ends.
+play_losing_run() {
+  local game=$1 right=()
   for _ in $(seq 20); do right+=(Right); done
   for _ in 1 2 3 4; do
     keys_to "$game" "${right[@]}"
     answer_box Kunoferch AU
   done
-  # The last life went at the third alien: the next key reports the loss.
   keys_to "$game" a
   answer_box Kunoferch Verloren
+  expect_exit 0
+}
+
+case_losing_run() {
+  start_xvfb
+  start_past_greeting
+  play_losing_run "$GAME_WINDOW"
+}
+
+# Saves the pixels of window $1 within geometry $2 (WxH+X+Y) as $3.
+window_pixels() {
+  import -window "$1" "$WORK/whole.png"
+  convert "$WORK/whole.png" -crop "$2" +repage "$3"
+}
+
+# Prints how many pixels of two pictures differ.
+pixels_differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# On denser desktops the window is magnified by a whole factor and the game
+# still plays by its rules.
+case_dense_desktop() {
+  local pair dpi k size hero
+  for pair in 96:1 120:1 144:2 192:2; do
+    dpi=${pair%%:*}
+    k=${pair#*:}
+    start_xvfb "$dpi"
+    start_past_greeting
+    size=$(xdotool getwindowgeometry "$GAME_WINDOW" | sed -n 's/^ *Geometry: //p')
+    [ "$size" = "$((740 * k))x$((500 * k))" ] || fail "at $dpi dpi the window is $size, expected $((740 * k))x$((500 * k))"
+    hero="$WORK/hero-$dpi.png"
+    window_pixels "$GAME_WINDOW" "$((76 * k))x$((121 * k))+$((40 * k))+$((20 * k))" "$hero"
+    if [ "$k" -eq 2 ]; then
+      # Every picture pixel is a 2 x 2 square of one colour, and the squares
+      # are the pixels seen at 96 dpi.
+      convert "$hero" -sample 50% "$WORK/hero-sampled.png"
+      convert "$WORK/hero-sampled.png" -sample 200% "$WORK/hero-blocks.png"
+      [ "$(pixels_differing "$hero" "$WORK/hero-blocks.png")" = 0 ] || fail "the hero is smoothed at $dpi dpi"
+      [ "$(pixels_differing "$WORK/hero-sampled.png" "$WORK/hero-96.png")" = 0 ] ||
+        fail "the hero at $dpi dpi is not the hero at 96 dpi magnified"
+    fi
+    play_losing_run "$GAME_WINDOW"
+    stop_xvfb
+  done
+}
+
+# A mouse capture ends when the button comes up, even while a box is open:
+# afterwards Tab is used up by the key check and runs no key step.
+case_capture_ends_under_box() {
+  start_xvfb
+  start_past_greeting
+  local game=$GAME_WINDOW right=()
+  for _ in $(seq 20); do right+=(Right); done
+  xdotool mousemove --window "$game" 700 485 mousedown 1
+  keys_to "$game" "${right[@]}"
+  await_window Kunoferch >/dev/null
+  xdotool mouseup 1
+  answer_box Kunoferch AU
+  # The beam stays where the contact step put it until the next key step.
+  window_pixels "$game" 740x150+0+0 "$WORK/before.png"
+  keys_to "$game" Tab
+  # A remark box shows that the Tab has been handled.
+  xdotool mousemove --window "$game" 50 100 click 1
+  await_window Kunoferch >/dev/null
+  window_pixels "$game" 740x150+0+0 "$WORK/after.png"
+  [ "$(pixels_differing "$WORK/before.png" "$WORK/after.png")" = 0 ] || fail "Tab ran a key step after the button came up"
+  answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
+  keys_to "$game" alt+F4
   expect_exit 0
 }
 

@@ -23,17 +23,30 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb on a free display number and exports DISPLAY. With a density
+# ($1, pixels per inch) the server's resolution and Xft.dpi are set to it, on
+# a screen large enough for a magnified window.
 start_xvfb() {
+  local dpi=${1:-} screen=1280x1024x24
+  [ -n "$dpi" ] && screen=2560x1600x24
   local fifo="$WORK/displayfd"
+  rm -f "$fifo"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$screen" ${dpi:+-dpi "$dpi"} -nolisten tcp -noreset 3>"$fifo" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   local number
   read -r -t 20 number <"$fifo" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
   export DISPLAY=":$number"
+  [ -z "$dpi" ] || echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
   # Held keys would repeat; the tests press each key once.
   xset r off
+}
+
+# Stops the Xvfb that start_xvfb started.
+stop_xvfb() {
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=
 }
 
 # Runs until `$@` succeeds or `seconds` pass.

@@ -9,7 +9,8 @@
 
 class GameTest : public ScriptedAppTest {
  protected:
-  GameTest() {
+  // On a desktop of the given logical density.
+  explicit GameTest(int pixelsPerInch = 96) : ScriptedAppTest("/usr/games/Kunoferch", pixelsPerInch) {
     app_.Initialize();
     app_.CreateForm(Form1);
     // The greeting comes with the first activation; close it.

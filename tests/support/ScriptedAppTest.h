@@ -21,8 +21,8 @@ inline std::string TopBoxText() {
 
 class ScriptedAppTest : public ::testing::Test {
  protected:
-  explicit ScriptedAppTest(const std::string& programFile = "/usr/games/Kunoferch")
-      : app_(ws_, programFile) {}
+  explicit ScriptedAppTest(const std::string& programFile = "/usr/games/Kunoferch", int pixelsPerInch = 96)
+      : ws_(pixelsPerInch), app_(ws_, programFile) {}
 
   // Script: the topmost box must show `text`; Enter closes it.
   HeadlessWindowSystem& Answer(const std::string& text) {

@@ -25,6 +25,9 @@ class HeadlessWindowSystem : public WindowSystem {
     int Presents = 0;
   };
 
+  // A desktop of the given logical density.
+  explicit HeadlessWindowSystem(int pixelsPerInch = 96) : ppi_(pixelsPerInch) {}
+
   // Script: each item waits for the time given by Wait() before it.
   HeadlessWindowSystem& Wait(Millis ms);
   // Key-downs and key-ups go to the window holding the focus.
@@ -54,8 +57,6 @@ class HeadlessWindowSystem : public WindowSystem {
   [[nodiscard]] std::optional<WindowId> Focused() const { return focused_; }
   [[nodiscard]] const std::string& Clipboard() const { return clipboard_; }
   [[nodiscard]] bool MouseCaptured() const { return captured_.has_value(); }
-
-  void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
 
   WindowId CreateWindow(const WindowOptions& options) override;
   void DestroyWindow(WindowId id) override;
@@ -90,5 +91,5 @@ class HeadlessWindowSystem : public WindowSystem {
   std::optional<WindowId> focused_;
   std::optional<WindowId> captured_;
   std::string clipboard_;
-  int ppi_ = 96;
+  int ppi_;
 };

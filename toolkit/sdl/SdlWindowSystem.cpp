@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <clocale>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -14,6 +13,7 @@
 
 #include "../Exceptions.h"
 #include "KeyMap.h"
+#include "XDensity.h"
 #include "XErrors.h"
 
 namespace {
@@ -65,8 +65,8 @@ void CopyPixels(const Framebuffer& pixels, SDL_Surface& surface, const SDL_Rect&
   }
   // SDL only reads from the wrapped pixels.
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<TColor*>(pixels.Row(0)), pixels.Width(), pixels.Height(), 32,
-      pixels.Width() * static_cast<int>(kPixelBytes), SDL_PIXELFORMAT_RGB888);
+      const_cast<TColor*>(pixels.Row(0)), pixels.DeviceWidth(), pixels.DeviceHeight(), 32,
+      pixels.DeviceWidth() * static_cast<int>(kPixelBytes), SDL_PIXELFORMAT_RGB888);
   if (source == nullptr) return;
   SDL_Rect from = area;
   SDL_Rect to = area;
@@ -91,6 +91,8 @@ SdlWindowSystem::SdlWindowSystem() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0) pixelsPerInch_ = XDesktopPixelsPerInch();
 }
 
 SdlWindowSystem::~SdlWindowSystem() {
@@ -183,7 +185,7 @@ void SdlWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<
   // Fetched every time: a resize replaces the surface.
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;
-  const TRect bounds = pixels.Bounds().Intersect({0, 0, surface->w, surface->h});
+  const TRect bounds = pixels.DeviceBounds().Intersect({0, 0, surface->w, surface->h});
   std::vector<SDL_Rect> updated;
   updated.reserve(rects.size());
   for (const TRect& rect : rects) {
@@ -211,12 +213,7 @@ TPoint SdlWindowSystem::ScreenSize() const {
   return {mode.w, mode.h};
 }
 
-int SdlWindowSystem::PixelsPerInch() const {
-  float horizontal = 0;
-  // Fails where the display reports no physical size, as under Xvfb.
-  if (SDL_GetDisplayDPI(0, nullptr, &horizontal, nullptr) != 0 || horizontal <= 0) return 96;
-  return static_cast<int>(std::lround(horizontal));
-}
+int SdlWindowSystem::PixelsPerInch() const { return pixelsPerInch_; }
 
 Millis SdlWindowSystem::Now() const { return Millis{SDL_GetTicks64()}; }
 

@@ -53,4 +53,6 @@ class SdlWindowSystem : public WindowSystem {
   std::map<std::uint32_t, WindowId> bySdlId_;
   WindowId nextId_ = 1;
   Press lastPress_;
+  // The desktop's logical density, read once at start.
+  int pixelsPerInch_ = 96;
 };

@@ -1,0 +1,7 @@
+#pragma once
+// The logical density an X11 desktop asks for.
+
+// The `Xft.dpi` resource of the display, else the X server's own resolution,
+// else 96. Never the monitor's physical size: desktops set these two to what
+// their users chose.
+int XDesktopPixelsPerInch();
