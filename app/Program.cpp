@@ -1,11 +1,13 @@
 #include "app/Program.h"
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "app/StandardStreams.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TMessageBox.h"
@@ -48,6 +50,9 @@ std::string StartupFailureText(const std::exception& e, const std::string& progr
 }
 
 int RunProgram(const std::function<void()>& body) {
+  OpenStandardStreams();
+  // A closed pipe on standard output or error is no reason to end.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::string programFile = ProgramFile();
   std::unique_ptr<SdlWindowSystem> windows;
   std::optional<TApplication> app;

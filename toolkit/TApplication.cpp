@@ -74,19 +74,21 @@ bool TApplication::ProcessMessage() {
   } else {
     event = windows_.WaitEvent(windows_.Now());
   }
+  // Every message is handled under the error report: whatever fails in it is
+  // shown in the error box, and the loop goes on.
   if (event) {
-    Dispatch(ToLayout(*event));
+    Guarded([&] { Dispatch(ToLayout(*event)); });
     return true;
   }
   for (TForm* form : forms_) {
     if (form->NeedsPaint()) {
-      form->PaintInvalid();
+      Guarded([&] { form->PaintInvalid(); });
       return true;
     }
   }
   for (TMessageBox* box : boxes_) {
     if (box->NeedsPaint()) {
-      box->Paint();
+      Guarded([&] { box->Paint(); });
       return true;
     }
   }
@@ -136,7 +138,10 @@ RawEvent TApplication::ToLayout(RawEvent event) const {
 void TApplication::Dispatch(const RawEvent& event) {
   using Kind = RawEvent::Kind;
   if (event.kind == Kind::Quit) {
+    // Without a main form (an error box at start-up) the request ends the
+    // program all the same.
     if (mainForm_ != nullptr) mainForm_->Close();
+    else Terminate();
     return;
   }
   if (event.kind == Kind::Activate) {
@@ -166,13 +171,13 @@ void TApplication::Dispatch(const RawEvent& event) {
   if (form == nullptr) return;
   switch (event.kind) {
     case Kind::KeyDown:
-      Guarded([&] { form->KeyDown(event.Key, event.Shift); });
+      form->KeyDown(event.Key, event.Shift);
       break;
     case Kind::MouseDown:
       form->MouseDown(event.Button, event.X, event.Y, event.Clicks);
       break;
     case Kind::MouseUp:
-      Guarded([&] { form->MouseUp(event.Button, event.X, event.Y); });
+      form->MouseUp(event.Button, event.X, event.Y);
       break;
     case Kind::MouseMove:
       form->MouseMove(event.X, event.Y);
@@ -202,7 +207,7 @@ void TApplication::Activate(WindowId window) {
   }
   if (focused_ == form) return;
   focused_ = form;
-  if (form->OnActivate()) Guarded([&] { form->OnActivate()(form); });
+  if (form->OnActivate()) form->OnActivate()(form);
 }
 
 TForm* TApplication::FormOf(WindowId window) const {

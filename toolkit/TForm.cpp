@@ -188,6 +188,12 @@ void TForm::CancelCapture() {
 }
 
 void TForm::Resized(int clientWidth, int clientHeight) {
+  // The framebuffer grows no further than kMaxDeviceSide; beyond it the
+  // window shows nothing of the form. When memory runs out, the form keeps
+  // the framebuffer it has, and the failure goes to the error report.
+  const int maxSide = kMaxDeviceSide / framebuffer_.Scale();
+  clientWidth = std::clamp(clientWidth, 0, maxSide);
+  clientHeight = std::clamp(clientHeight, 0, maxSide);
   if (clientWidth == framebuffer_.Width() && clientHeight == framebuffer_.Height()) return;
   framebuffer_ = Framebuffer(clientWidth, clientHeight, color_, framebuffer_.Scale());
   InvalidateRect(framebuffer_.Bounds());

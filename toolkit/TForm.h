@@ -22,6 +22,8 @@ class TForm : public TComponent {
   // The nominal frame around the client area: Width and Height are outer sizes.
   static constexpr int kFrameWidth = 4;
   static constexpr int kTitleBarHeight = 26;
+  // The widest and highest client area the form draws, in device pixels.
+  static constexpr int kMaxDeviceSide = 8192;
 
   TForm() = default;
   ~TForm() override;

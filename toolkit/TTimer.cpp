@@ -45,5 +45,8 @@ void TTimer::Tick() {
   Millis next = *deadline_ + Millis(interval_);
   if (next <= now) next = now + Millis(interval_);
   deadline_ = next;
-  onTimer_(this);
+  // The handler may destroy this timer: it runs from a copy, and nothing of
+  // the timer is touched after it.
+  const TNotifyEvent handler = onTimer_;
+  handler(this);
 }
