@@ -91,12 +91,27 @@ case_renamed_copy() {
   done
 }
 
+# Without a display to open, the report names the display that was tried, in
+# one line, and no library that was never asked for adds its own complaints.
 case_no_display() {
-  local code=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$GAME" >"$GAME_LOG" 2>&1 || code=$?
-  [ "$code" -eq 1 ] || fail "exit code $code without a display, expected 1"
-  grep -q "^Anwendungsfehler: Exception .* im Modul Kunoferch bei [0-9A-F]\{8\}\." "$GAME_LOG" ||
-    fail "no failure report on standard error"
+  # Our own server listens on no network port, so over TCP nothing answers at
+  # its number, which no other server can take while it runs.
+  start_xvfb
+  local unanswered=127.0.0.1$DISPLAY
+  local row setting reason code
+  for row in "-u DISPLAY|neither DISPLAY nor WAYLAND_DISPLAY is set" \
+    "DISPLAY=$unanswered|nothing answers at DISPLAY=$unanswered"; do
+    setting=${row%%|*}
+    reason=${row#*|}
+    code=0
+    # shellcheck disable=SC2086 # the setting is an option and its argument
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR $setting "$GAME" >"$GAME_LOG" 2>&1 || code=$?
+    [ "$code" -eq 1 ] || fail "exit code $code with $setting, expected 1"
+    grep -q "^Anwendungsfehler: Exception EWindowSystemError im Modul Kunoferch bei [0-9A-F]\{8\}\.$" "$GAME_LOG" ||
+      fail "no failure report on standard error with $setting"
+    grep -Fxq "Cannot open the display: $reason." "$GAME_LOG" || fail "the report does not say: $reason"
+    [ "$(wc -l <"$GAME_LOG")" -eq 2 ] || fail "more than the report on standard error with $setting"
+  done
 }
 
 "case_$1"

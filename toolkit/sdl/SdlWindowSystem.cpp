@@ -14,6 +14,7 @@
 
 #include "../Exceptions.h"
 #include "KeyMap.h"
+#include "VideoDriver.h"
 #include "XErrors.h"
 
 namespace {
@@ -79,8 +80,9 @@ void CopyPixels(const Framebuffer& pixels, SDL_Surface& surface, const SDL_Rect&
 SdlWindowSystem::SdlWindowSystem() {
   UseUtf8Locale();
   // Real displays only: without one SDL would quietly fall back to its
-  // offscreen driver and run with no window to see. SDL_VIDEODRIVER still wins.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // offscreen driver and run with no window to see.
+  const VideoDriverChoice driver = ChooseVideoDriver(std::getenv);
+  if (driver.Driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.Driver->c_str());
   // A plain window surface: otherwise SDL puts an OpenGL renderer behind it,
   // which costs start-up time and memory for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -88,7 +90,7 @@ SdlWindowSystem::SdlWindowSystem() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // Video only: the joystick subsystem would wake every wait periodically.
   IgnoreErrorsAboutVanishedWindows();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw EWindowSystemError(driver.Failure(SDL_GetError()));
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
 }
