@@ -55,16 +55,12 @@ start_game() {
   GAME_PID=$!
 }
 
-# Window id of the visible window titled exactly $1, if there is one.
-# (Titles are compared here: xdotool's own name search misses UTF-8 titles.)
+# Window id of the visible window titled $1 (in WM_NAME), if there is one.
 window_named() {
-  local id
-  for id in $(xdotool search --onlyvisible --class '.*' 2>/dev/null); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
+  # xdotool matches an extended regular expression: the title is escaped and anchored.
+  local pattern
+  pattern=$(printf '%s' "$1" | sed 's/[][\\.^$*+?(){}|]/\\&/g')
+  xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1 || true
 }
 
 # Waits for the window titled $1 and prints its id.
