@@ -185,5 +185,21 @@ case_dialog_box() {
   expect_exit 0
 }
 
+# A start-up failure with a display: the error box, a dialog without an owner,
+# names the failure; Return closes it and the program ends with exit code 1.
+case_startup_failure() {
+  start_xvfb
+  start_game "$BROKEN_GAME"
+  local box text
+  box=$(await_window Anwendungsfehler)
+  expect_dialog "$box"
+  text=$(box_text "$box")
+  # The report's two lines, the line break as the clipboard gives it.
+  [[ $text =~ ^Exception\ EResNotFound\ im\ Modul\ Kunoferch_broken_layout\ bei\ [0-9A-F]{8}\.[[:space:]]+Ressource\ NOSUCH\ nicht\ gefunden\.$ ]] ||
+    fail "the error box says '$text'"
+  keys_to "$box" Return
+  expect_exit 1
+}
+
 "case_$1"
 echo "passed: $1"

@@ -3,6 +3,7 @@
 set -euo pipefail
 
 GAME=${GAME:?path of the Kunoferch executable}
+BROKEN_GAME=${BROKEN_GAME:?path of the program built with a broken layout}
 SEND_CLOSE=${SEND_CLOSE:?path of send_close}
 WORK=$(mktemp -d)
 XVFB_PID=
