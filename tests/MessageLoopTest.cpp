@@ -206,7 +206,7 @@ class TitledMessageLoopTest : public MessageLoopTest {
 };
 
 // While a box is up, the form sees no key-down, click or activation, and the
-// box's window carries the application title.
+// box's window, a dialog, carries the application title.
 TEST_F(TitledMessageLoopTest, BoxBlocksTheFormAndCarriesTheApplicationTitle) {
   int activations = 0;
   int clicks = 0;
@@ -219,6 +219,8 @@ TEST_F(TitledMessageLoopTest, BoxBlocksTheFormAndCarriesTheApplicationTitle) {
     const auto& options = ws_.WindowById(kFirstBoxWindow).Options;
     EXPECT_EQ(options.Title, "Kuno");
     EXPECT_EQ(options.ModalFor, kFormWindow);
+    EXPECT_TRUE(options.Dialog);
+    EXPECT_FALSE(ws_.WindowById(kFormWindow).Options.Dialog);
     EXPECT_EQ(ws_.Focused(), kFirstBoxWindow);
   });
   ws_.KeyDown('B').Click(10, 10).Activate(kFormWindow).Then([&] {

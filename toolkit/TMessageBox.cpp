@@ -75,6 +75,7 @@ void TMessageBox::Execute() {
   options.ClientWidth = pixels_.Width();
   options.ClientHeight = pixels_.Height();
   options.Centered = true;
+  options.Dialog = true;
   if (app.MainForm() != nullptr) options.ModalFor = app.MainForm()->Handle();
   handle_ = app.CreateWindow(options);
   open_ = true;

@@ -43,7 +43,7 @@ struct RawEvent {
 };
 
 struct WindowOptions {
-  std::string Title;
+  std::string Title;  // UTF-8
   int Left = 0;  // outer position; ignored when Centered
   int Top = 0;
   int ClientWidth = 0;
@@ -51,6 +51,9 @@ struct WindowOptions {
   bool Centered = false;
   bool Resizable = false;
   std::optional<WindowId> ModalFor;  // the window this one blocks
+  // A dialog to the window manager (a message box): framed as one, with no
+  // minimise or maximise button, modal where it blocks a window.
+  bool Dialog = false;
 };
 
 enum class ShowMode : std::uint8_t { Normal, Maximized, Minimized };

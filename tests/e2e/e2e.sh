@@ -147,7 +147,8 @@ case_terminate_signal() {
 case_renamed_copy() {
   start_xvfb
   local name title
-  for pair in "GAME:Game" "mein.spiel:mein"; do
+  # Every character after the first is lowered, umlauts too.
+  for pair in "GAME:Game" "mein.spiel:mein" "GRÜNZEUG.x:Grünzeug"; do
     name=${pair%%:*}
     title=${pair#*:}
     cp "$GAME" "$WORK/$name"
@@ -157,12 +158,114 @@ case_renamed_copy() {
   done
 }
 
+# Without a display to open, the report names the display that was tried, in
+# one line, and no library that was never asked for adds its own complaints.
 case_no_display() {
-  local code=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$GAME" >"$GAME_LOG" 2>&1 || code=$?
-  [ "$code" -eq 1 ] || fail "exit code $code without a display, expected 1"
-  grep -q "^Anwendungsfehler: Exception .* im Modul Kunoferch bei [0-9A-F]\{8\}\." "$GAME_LOG" ||
-    fail "no failure report on standard error"
+  # Our own server listens on no network port, so over TCP nothing answers at
+  # its number, which no other server can take while it runs.
+  start_xvfb
+  local unanswered=127.0.0.1$DISPLAY
+  local row setting reason code
+  for row in "-u DISPLAY|neither DISPLAY nor WAYLAND_DISPLAY is set" \
+    "DISPLAY=$unanswered|nothing answers at DISPLAY=$unanswered"; do
+    setting=${row%%|*}
+    reason=${row#*|}
+    code=0
+    # shellcheck disable=SC2086 # the setting is an option and its argument
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR $setting "$GAME" >"$GAME_LOG" 2>&1 || code=$?
+    [ "$code" -eq 1 ] || fail "exit code $code with $setting, expected 1"
+    grep -q "^Anwendungsfehler: Exception EWindowSystemError im Modul Kunoferch bei [0-9A-F]\{8\}\.$" "$GAME_LOG" ||
+      fail "no failure report on standard error with $setting"
+    grep -Fxq "Cannot open the display: $reason." "$GAME_LOG" || fail "the report does not say: $reason"
+    [ "$(wc -l <"$GAME_LOG")" -eq 2 ] || fail "more than the report on standard error with $setting"
+  done
+}
+
+# Checks WM_NAME (its type $3) and _NET_WM_NAME of window $1: both say $2.
+expect_names() {
+  local id=$1 title=$2 type=$3 names
+  names=$(LC_ALL=C.UTF-8 xprop -id "$id" WM_NAME _NET_WM_NAME)
+  [ "$names" = "WM_NAME($type) = \"$title\""$'\n'"_NET_WM_NAME(UTF8_STRING) = \"$title\"" ] ||
+    fail "window '$title' is named: $names"
+}
+
+# In the C and a UTF-8 locale alike, WM_NAME is STRING where the title fits
+# Latin-1 and COMPOUND_TEXT otherwise (window_named finds windows through it),
+# and _NET_WM_NAME is UTF-8. Copies of the game give the boxes their titles.
+case_window_names() {
+  start_xvfb
+  local locale row name type box
+  for locale in C C.UTF-8; do
+    for row in "Grünzeug STRING" "€uro COMPOUND_TEXT"; do
+      read -r name type <<<"$row"
+      cp "$GAME" "$WORK/$name"
+      LC_ALL=$locale start_game "$WORK/$name"
+      GAME_WINDOW=$(await_window "Kuno Ferch")
+      box=$(await_window "$name")
+      expect_names "$GAME_WINDOW" "Kuno Ferch" STRING
+      expect_names "$box" "$name" "$type"
+      answer_box "$name" "$GREETING"
+      keys_to "$GAME_WINDOW" alt+F4
+      expect_exit 0
+    done
+  done
+}
+
+# Checks that window $1 is a dialog to the window manager, modal for window $2
+# when one is given.
+expect_dialog() {
+  local id=$1 owner=${2:-} props
+  props=$(xprop -id "$id" _NET_WM_WINDOW_TYPE _NET_WM_STATE WM_TRANSIENT_FOR _MOTIF_WM_HINTS)
+  grep -Fxq "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG" <<<"$props" || fail "not a dialog: $props"
+  # It may be moved and closed, and has a border, a title and a menu, but no
+  # minimise or maximise button.
+  grep -Fxq "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0" <<<"$props" ||
+    fail "a dialog with other buttons: $props"
+  if [ -n "$owner" ]; then
+    grep -q "^_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_MODAL" <<<"$props" || fail "not modal: $props"
+    grep -Fxq "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$owner")" <<<"$props" ||
+      fail "not transient for its owner: $props"
+  elif grep -q "MODAL\|WM_TRANSIENT_FOR(WINDOW)" <<<"$props"; then
+    fail "a dialog without an owner is modal for one: $props"
+  fi
+}
+
+# A message box is a modal dialog of the game window, and stays one when it is
+# minimised (its window unmapped, as window managers do) and comes back as the
+# player activates the game window.
+case_dialog_box() {
+  start_xvfb
+  start_game
+  local game box back
+  game=$(await_window "Kuno Ferch")
+  box=$(await_window Kunoferch)
+  expect_dialog "$box" "$game"
+  if xprop -id "$game" WM_TRANSIENT_FOR | grep -qF '(WINDOW)'; then fail "the game window is transient"; fi
+  xdotool windowunmap --sync "$box"
+  # Not --sync: the focus goes on to the box at once.
+  xdotool windowfocus "$game"
+  back=$(await_window Kunoferch)
+  [ "$back" = "$box" ] || fail "another box came back"
+  expect_dialog "$box" "$game"
+  answer_box Kunoferch "$GREETING"
+  keys_to "$game" alt+F4
+  expect_exit 0
+}
+
+# A start-up failure with a display: the error box, a dialog without an owner,
+# names the failure; Return closes it and the program ends with exit code 1.
+case_startup_failure() {
+  start_xvfb
+  start_game "$BROKEN_GAME"
+  local box text
+  box=$(await_window Anwendungsfehler)
+  expect_dialog "$box"
+  text=$(box_text "$box")
+  # The report's two lines, the line break as the clipboard gives it.
+  [[ $text =~ ^Exception\ EResNotFound\ im\ Modul\ Kunoferch_broken_layout\ bei\ [0-9A-F]{8}\.[[:space:]]+Ressource\ NOSUCH\ nicht\ gefunden\.$ ]] ||
+    fail "the error box says '$text'"
+  keys_to "$box" Return
+  expect_exit 1
 }
 
 "case_$1"

@@ -3,6 +3,7 @@
 set -euo pipefail
 
 GAME=${GAME:?path of the Kunoferch executable}
+BROKEN_GAME=${BROKEN_GAME:?path of the program built with a broken layout}
 SEND_CLOSE=${SEND_CLOSE:?path of send_close}
 WORK=$(mktemp -d)
 XVFB_PID=
@@ -68,11 +69,14 @@ start_game() {
   GAME_PID=$!
 }
 
-# Window id of the visible window titled exactly $1, if there is one.
-# (Titles are compared here: xdotool's own name search misses UTF-8 titles.)
+# Window id of the visible window titled $1 (in WM_NAME), if there is one.
 window_named() {
+  # xdotool matches an extended regular expression: the title is escaped and anchored.
+  local pattern
+  pattern=$(printf '%s' "$1" | sed 's/[][\\.^$*+?(){}|]/\\&/g')
+  # The search ignores letter case; the name must match exactly.
   local id
-  for id in $(xdotool search --onlyvisible --class '.*' 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null); do
     if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
       echo "$id"
       return 0

@@ -1,9 +1,6 @@
 #include "SdlWindowSystem.h"
 
-#include <langinfo.h>
-
 #include <algorithm>
-#include <clocale>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +10,8 @@
 
 #include "../Exceptions.h"
 #include "KeyMap.h"
+#include "VideoDriver.h"
+#include "X11Window.h"
 #include "XDensity.h"
 #include "XErrors.h"
 
@@ -23,14 +22,6 @@ constexpr int kDoubleClickSlop = 4;  // pixels a second press may stray from the
 
 EWindowSystemError SdlError(const std::string& what) {
   return EWindowSystemError(what + ": " + SDL_GetError());
-}
-
-// SDL converts window titles through the C library's character type; unless
-// that is UTF-8, X11 gets a garbled window name.
-void UseUtf8Locale() {
-  const char* locale = std::setlocale(LC_CTYPE, "");
-  if (locale == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
-    std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 TShiftState ShiftFromSdl(std::uint16_t mod) {
@@ -77,10 +68,10 @@ void CopyPixels(const Framebuffer& pixels, SDL_Surface& surface, const SDL_Rect&
 }  // namespace
 
 SdlWindowSystem::SdlWindowSystem() {
-  UseUtf8Locale();
   // Real displays only: without one SDL would quietly fall back to its
-  // offscreen driver and run with no window to see. SDL_VIDEODRIVER still wins.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // offscreen driver and run with no window to see.
+  const VideoDriverChoice driver = ChooseVideoDriver(std::getenv);
+  if (driver.Driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.Driver->c_str());
   // A plain window surface: otherwise SDL puts an OpenGL renderer behind it,
   // which costs start-up time and memory for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -88,11 +79,11 @@ SdlWindowSystem::SdlWindowSystem() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // Video only: the joystick subsystem would wake every wait periodically.
   IgnoreErrorsAboutVanishedWindows();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw EWindowSystemError(driver.Failure(SDL_GetError()));
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && std::strcmp(driver, "x11") == 0) pixelsPerInch_ = XDesktopPixelsPerInch();
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (current != nullptr && std::strcmp(current, "x11") == 0) pixelsPerInch_ = XDesktopPixelsPerInch();
 }
 
 SdlWindowSystem::~SdlWindowSystem() {
@@ -119,10 +110,12 @@ WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
   SDL_Window* window =
       SDL_CreateWindow(options.Title.c_str(), x, y, options.ClientWidth, options.ClientHeight, flags);
   if (window == nullptr) throw SdlError("Cannot create a window");
+  SetX11Title(window, options.Title);
   // Only a hint to the window manager; the toolkit blocks the owner's input itself.
-  if (options.ModalFor) {
-    if (SDL_Window* owner = Find(*options.ModalFor)) SDL_SetWindowModalFor(window, owner);
-  }
+  SDL_Window* owner = options.ModalFor ? Find(*options.ModalFor) : nullptr;
+  if (owner != nullptr) SDL_SetWindowModalFor(window, owner);
+  if (!options.Dialog) SetX11Role(window, X11Role::Main);
+  else SetX11Role(window, owner != nullptr ? X11Role::ModalDialog : X11Role::Dialog);
   const WindowId id = nextId_++;
   windows_[id] = window;
   bySdlId_[SDL_GetWindowID(window)] = id;
@@ -173,6 +166,13 @@ void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {
 void SdlWindowSystem::FocusWindow(WindowId id) {
   SDL_Window* window = Find(id);
   if (window == nullptr) return;
+  // A minimised box would leave the game blocked with nothing to answer. Most
+  // window managers unmap a minimised window: showing maps it again, where SDL's
+  // restore would first rewrite its _NET_WM_STATE and drop the modal state.
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) {
+    SDL_ShowWindow(window);
+    SDL_RestoreWindow(window);
+  }
   // Without a window manager X leaves the focus nowhere once the focused window
   // is gone, so the focus is set explicitly, not just asked for by raising.
   SDL_RaiseWindow(window);

@@ -1,0 +1,24 @@
+#pragma once
+// Which of SDL's video drivers to start, read from the environment: X11 where
+// DISPLAY names a display, else Wayland where WAYLAND_DISPLAY does; an explicit
+// SDL_VIDEODRIVER wins. SDL is never left to try one driver after another, so a
+// failure names the display that was asked for and no other library speaks up.
+#include <functional>
+#include <optional>
+#include <string>
+
+struct VideoDriverChoice {
+  // The driver to ask SDL for; none where SDL_VIDEODRIVER decides.
+  std::optional<std::string> Driver;
+  // The variable that made the choice and its value.
+  std::string Variable;
+  std::string Value;
+
+  // The one-line report when SDL cannot start the driver; `sdlError` is SDL's
+  // reason, which only says more than "not available" for a driver named explicitly.
+  [[nodiscard]] std::string Failure(const std::string& sdlError) const;
+};
+
+// `environment` returns a variable's value, or nullptr where it is not set.
+// Throws EWindowSystemError when neither DISPLAY nor WAYLAND_DISPLAY is set.
+VideoDriverChoice ChooseVideoDriver(const std::function<const char*(const char*)>& environment);

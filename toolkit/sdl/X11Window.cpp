@@ -1,0 +1,85 @@
+#include "X11Window.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <array>
+#include <optional>
+#include <span>
+
+namespace {
+
+struct X11Window {
+  Display* display = nullptr;
+  Window window = 0;
+
+  [[nodiscard]] Atom Intern(const char* name) const { return XInternAtom(display, name, False); }
+
+  void SetAtoms(const char* property, std::span<const Atom> atoms, int mode) const {
+    XChangeProperty(display, window, Intern(property), XA_ATOM, 32, mode,
+                    reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
+  }
+};
+
+std::optional<X11Window> X11WindowOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+// The Motif window manager hints, as window managers read them to pick the
+// buttons and decorations of a frame.
+namespace motif {
+constexpr unsigned long kFunctionsGiven = 1UL << 0;
+constexpr unsigned long kDecorationsGiven = 1UL << 1;
+constexpr unsigned long kMove = 1UL << 2;
+constexpr unsigned long kClose = 1UL << 5;
+constexpr unsigned long kBorder = 1UL << 1;
+constexpr unsigned long kTitle = 1UL << 3;
+constexpr unsigned long kMenu = 1UL << 4;
+// flags, functions, decorations, input mode, status
+constexpr std::array<unsigned long, 5> kDialog{kFunctionsGiven | kDecorationsGiven, kMove | kClose,
+                                                kBorder | kTitle | kMenu, 0, 0};
+}  // namespace motif
+
+}  // namespace
+
+void SetX11Title(SDL_Window* window, const std::string& title) {
+  const auto x = X11WindowOf(window);
+  if (!x) return;
+  // Xlib converts UTF-8 through tables of its own, not the C library's locale.
+  char* list[] = {const_cast<char*>(title.c_str())};
+  XTextProperty name{};
+  // A positive result counts characters that had no encoding; the rest still reads.
+  if (Xutf8TextListToTextProperty(x->display, list, 1, XStdICCTextStyle, &name) >= 0) {
+    XSetWMName(x->display, x->window, &name);
+    XFree(name.value);
+  }
+  XChangeProperty(x->display, x->window, x->Intern("_NET_WM_NAME"), x->Intern("UTF8_STRING"), 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
+                  static_cast<int>(title.size()));
+  XFlush(x->display);
+}
+
+void SetX11Role(SDL_Window* window, X11Role role) {
+  const auto x = X11WindowOf(window);
+  if (!x) return;
+  if (role != X11Role::ModalDialog) XDeleteProperty(x->display, x->window, XA_WM_TRANSIENT_FOR);
+  if (role != X11Role::Main) {
+    const Atom dialog = x->Intern("_NET_WM_WINDOW_TYPE_DIALOG");
+    x->SetAtoms("_NET_WM_WINDOW_TYPE", {&dialog, 1}, PropModeReplace);
+    const Atom hints = x->Intern("_MOTIF_WM_HINTS");
+    XChangeProperty(x->display, x->window, hints, hints, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(motif::kDialog.data()),
+                    static_cast<int>(motif::kDialog.size()));
+  }
+  if (role == X11Role::ModalDialog) {
+    // Added to the states SDL chose for the window.
+    const Atom modal = x->Intern("_NET_WM_STATE_MODAL");
+    x->SetAtoms("_NET_WM_STATE", {&modal, 1}, PropModeAppend);
+  }
+  XFlush(x->display);
+}

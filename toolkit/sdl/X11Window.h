@@ -1,0 +1,22 @@
+#pragma once
+// What a window tells an X11 window manager, set through Xlib where SDL 2.26
+// says it wrongly or not at all. Each call does nothing on another video driver.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+// Sets WM_NAME as ICCCM allows it (STRING where the title fits Latin-1,
+// COMPOUND_TEXT otherwise) and _NET_WM_NAME (UTF8_STRING), in any locale.
+// SDL types WM_NAME "UTF-8" in a UTF-8 locale, which no X client reads as a
+// name, and drops a title outside ASCII in the C locale. `title` is UTF-8.
+void SetX11Title(SDL_Window* window, const std::string& title);
+
+enum class X11Role : std::uint8_t { Main, Dialog, ModalDialog };
+
+// Says, before the window is first mapped, what kind of window this is. A
+// dialog has the dialog type and no minimise or maximise button; a modal one
+// also the modal state (SDL has made it transient for its owner). A window
+// without an owner loses the transient-for-root that SDL gives it on a server
+// where no window manager has named the Motif hints yet.
+void SetX11Role(SDL_Window* window, X11Role role);
