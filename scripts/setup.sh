@@ -4,7 +4,7 @@ set -euo pipefail
 
 # Build: compiler, CMake, GoogleTest, SDL2 with SDL2_ttf, Xlib, the font.
 # Virtual display and driving it: Xvfb, xdotool, xset, xprop, xclip, ImageMagick.
-packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
+packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libxtst-dev fonts-dejavu-core
   xvfb xdotool x11-xserver-utils x11-utils xclip imagemagick)
 
 missing=()

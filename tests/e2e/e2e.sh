@@ -134,14 +134,33 @@ case_close_box() {
   expect_exit 0
 }
 
+# The signals that ask a program to end (SIGTERM and a closed terminal's
+# SIGHUP) end it like the close box, even with a remark open; SIGPIPE is no
+# reason to end. (SIGINT too ends it, but a shell starts background jobs
+# with SIGINT ignored, and the game keeps a signal it was started to ignore.)
 case_terminate_signal() {
   start_xvfb
-  start_past_greeting
-  # Even with a remark open, the signal ends the program like the close box.
-  xdotool mousemove --window "$GAME_WINDOW" 50 100 click 1
-  await_window Kunoferch >/dev/null
-  kill -TERM "$GAME_PID"
-  expect_exit 0
+  local signal
+  for signal in TERM HUP; do
+    start_past_greeting
+    kill -PIPE "$GAME_PID"
+    xdotool mousemove --window "$GAME_WINDOW" 50 100 click 1
+    await_window Kunoferch >/dev/null
+    kill -"$signal" "$GAME_PID"
+    expect_exit 0
+  done
+}
+
+# A signal sent the moment the first window is up is never lost.
+case_signal_at_start() {
+  start_xvfb
+  local run
+  for run in $(seq "${SIGNAL_RUNS:-25}"); do
+    start_game
+    await_window "Kuno Ferch" >/dev/null
+    kill -TERM "$GAME_PID"
+    expect_exit 0 || fail "run $run"
+  done
 }
 
 case_renamed_copy() {
@@ -265,6 +284,39 @@ case_startup_failure() {
   [[ $text =~ ^Exception\ EResNotFound\ im\ Modul\ Kunoferch_broken_layout\ bei\ [0-9A-F]{8}\.[[:space:]]+Ressource\ NOSUCH\ nicht\ gefunden\.$ ]] ||
     fail "the error box says '$text'"
   keys_to "$box" Return
+  expect_exit 1
+}
+
+# A burst of key presses larger than fits any queue on the way: none is lost.
+# Right and Left in pairs bring the hero back to where it stood.
+case_key_storm() {
+  start_xvfb
+  start_past_greeting
+  local game=$GAME_WINDOW
+  window_pixels "$game" 200x200+0+0 "$WORK/before.png"
+  xdotool windowfocus --sync "$game"
+  "$KEY_BURST" "${STORM_PAIRS:-3000}"
+  # A remark box shows that every key before the click has been handled.
+  xdotool mousemove --window "$game" 50 100 click 1
+  await_window Kunoferch >/dev/null
+  window_pixels "$game" 200x200+0+0 "$WORK/after.png"
+  [ "$(pixels_differing "$WORK/before.png" "$WORK/after.png")" = 0 ] || fail "the hero moved: keys were lost"
+  answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
+  keys_to "$game" alt+F4
+  expect_exit 0
+}
+
+# The start-up failure box closes on a signal and the program ends with 1;
+# with standard error closed the report cannot reach the display connection.
+case_startup_failure_hardened() {
+  start_xvfb
+  start_game "$BROKEN_GAME"
+  await_window Anwendungsfehler >/dev/null
+  kill -TERM "$GAME_PID"
+  expect_exit 1
+  "$BROKEN_GAME" >"$GAME_LOG" 2>&- &
+  GAME_PID=$!
+  keys_to "$(await_window Anwendungsfehler)" Return
   expect_exit 1
 }
 

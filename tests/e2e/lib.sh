@@ -3,8 +3,11 @@
 set -euo pipefail
 
 GAME=${GAME:?path of the Kunoferch executable}
-BROKEN_GAME=${BROKEN_GAME:?path of the program built with a broken layout}
 SEND_CLOSE=${SEND_CLOSE:?path of send_close}
+# Used by some cases only: the program built with a broken layout, and the
+# program that sends a burst of keys.
+BROKEN_GAME=${BROKEN_GAME:-}
+KEY_BURST=${KEY_BURST:-}
 WORK=$(mktemp -d)
 XVFB_PID=
 GAME_PID=

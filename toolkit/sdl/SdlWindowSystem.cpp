@@ -1,6 +1,9 @@
 #include "SdlWindowSystem.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +14,7 @@
 #include "../Exceptions.h"
 #include "KeyMap.h"
 #include "VideoDriver.h"
+#include "X11Connection.h"
 #include "X11Window.h"
 #include "XDensity.h"
 #include "XErrors.h"
@@ -79,7 +83,12 @@ SdlWindowSystem::SdlWindowSystem() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // Video only: the joystick subsystem would wake every wait periodically.
   IgnoreErrorsAboutVanishedWindows();
+  // Signals that end the program wake the wait through a pipe, not SDL's flag.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw EWindowSystemError(driver.Failure(SDL_GetError()));
+  // Every event comes to this object's queue as SDL reads it, however many
+  // arrive at once: SDL's own queue drops events beyond its size.
+  SDL_SetEventFilter(Collect, this);
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
   const char* current = SDL_GetCurrentVideoDriver();
@@ -217,24 +226,69 @@ int SdlWindowSystem::PixelsPerInch() const { return pixelsPerInch_; }
 
 Millis SdlWindowSystem::Now() const { return Millis{SDL_GetTicks64()}; }
 
+int SdlWindowSystem::Collect(void* self, SDL_Event* event) {
+  auto& system = *static_cast<SdlWindowSystem*>(self);
+  if (!system.collecting_) return 1;
+  system.events_.push_back(*event);
+  return 0;  // SDL's own queue stays empty
+}
+
 std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadline) {
   for (;;) {
-    SDL_Event e;
-    bool got = false;
-    if (!deadline) {
-      got = SDL_WaitEvent(&e) != 0;  // 0 when a signal interrupts; its SDL_QUIT comes next
-    } else {
-      const Millis left = *deadline - Now();
-      if (left <= Millis{0}) {
-        if (SDL_PollEvent(&e) == 0) return std::nullopt;
-        got = true;
-      } else {
-        got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Millis::rep>(left.count(), INT_MAX))) != 0;
-      }
+    if (signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
+    while (!events_.empty()) {
+      const SDL_Event e = events_.front();
+      events_.pop_front();
+      if (auto event = Translate(e)) return event;
     }
-    if (!got) continue;  // woken early or timed out: the next turn decides
-    if (auto event = Translate(e)) return event;
+    PumpEvents();
+    if (!events_.empty()) continue;
+    int timeout = -1;
+    if (deadline) {
+      const Millis left = *deadline - Now();
+      if (left <= Millis{0}) return std::nullopt;
+      timeout = static_cast<int>(std::min<Millis::rep>(left.count(), INT_MAX));
+    }
+    Sleep(timeout);
   }
+}
+
+std::optional<X11Connection> SdlWindowSystem::Connection() const {
+  if (windows_.empty()) return std::nullopt;
+  return X11Connection::Of(windows_.begin()->second);
+}
+
+void SdlWindowSystem::PumpEvents() {
+  const std::optional<X11Connection> display = Connection();
+  if (!display) {
+    SDL_PumpEvents();
+    return;
+  }
+  // A burst goes to SDL in small batches, so that its scans stay short.
+  constexpr std::size_t kBatch = 64;
+  backlog_.TakeFrom(*display);
+  do {
+    backlog_.GiveBack(*display, kBatch);
+    SDL_PumpEvents();
+  } while (!backlog_.Empty());
+}
+
+void SdlWindowSystem::Sleep(int timeoutMillis) {
+  const std::optional<X11Connection> display = Connection();
+  if (!display) {
+    // No connection to watch: SDL waits for the next event itself.
+    SDL_Event e;
+    collecting_ = false;
+    const int got = SDL_WaitEventTimeout(&e, timeoutMillis);
+    collecting_ = true;
+    if (got != 0) events_.push_back(e);
+    return;
+  }
+  if (display->HasQueuedEvents()) return;
+  std::array<pollfd, 2> files{pollfd{.fd = display->Fd(), .events = POLLIN, .revents = 0},
+                              pollfd{.fd = signals_.ReadEnd(), .events = POLLIN, .revents = 0}};
+  // Woken by input, a signal or the deadline; an interruption just ends the sleep.
+  poll(files.data(), files.size(), timeoutMillis);
 }
 
 std::optional<RawEvent> SdlWindowSystem::Translate(const SDL_Event& e) {

@@ -4,10 +4,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 
 #include "../WindowSystem.h"
+#include "SignalPipe.h"
+#include "X11Connection.h"
 
 class SdlWindowSystem : public WindowSystem {
  public:
@@ -41,6 +44,14 @@ class SdlWindowSystem : public WindowSystem {
 
   [[nodiscard]] SDL_Window* Find(WindowId id) const;
   [[nodiscard]] std::optional<WindowId> FromSdl(std::uint32_t sdlWindowId) const;
+  // SDL's event filter: takes every event into events_.
+  static int Collect(void* self, SDL_Event* event);
+  // The X display connection, once a window exists on X11.
+  [[nodiscard]] std::optional<X11Connection> Connection() const;
+  // Lets SDL read what the window system has sent, into events_.
+  void PumpEvents();
+  // Sleeps until input, a signal or `timeoutMillis` (-1: no limit).
+  void Sleep(int timeoutMillis);
   std::optional<RawEvent> Translate(const SDL_Event& e);
   std::optional<RawEvent> TranslateKey(const SDL_KeyboardEvent& e) const;
   std::optional<RawEvent> TranslateButton(const SDL_MouseButtonEvent& e);
@@ -49,6 +60,10 @@ class SdlWindowSystem : public WindowSystem {
   std::optional<RawEvent> TranslateWindowEvent(const SDL_WindowEvent& e) const;
   int CountClick(WindowId window, const SDL_MouseButtonEvent& e);
 
+  SignalPipe signals_;
+  X11Backlog backlog_;
+  std::deque<SDL_Event> events_;
+  bool collecting_ = true;
   std::map<WindowId, SDL_Window*> windows_;
   std::map<std::uint32_t, WindowId> bySdlId_;
   WindowId nextId_ = 1;

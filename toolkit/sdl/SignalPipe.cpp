@@ -4,11 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <system_error>
 
 namespace {
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
 int writeEnd = -1;
 
 void OnSignal(int /*signal*/) {
@@ -28,16 +26,15 @@ SignalPipe::SignalPipe() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int s : kEndSignals) {
-    struct sigaction before {};
-    sigaction(s, &action, &before);
+  for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
+    sigaction(kEndSignals[i], nullptr, &before_[i]);
     // A signal the program was started to ignore (SIGHUP under nohup) stays ignored.
-    if (before.sa_handler == SIG_IGN) sigaction(s, &before, nullptr);
+    if (before_[i].sa_handler != SIG_IGN) sigaction(kEndSignals[i], &action, nullptr);
   }
 }
 
 SignalPipe::~SignalPipe() {
-  for (const int s : kEndSignals) std::signal(s, SIG_DFL);
+  for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &before_[i], nullptr);
   writeEnd = -1;
   close(fds_[0]);
   close(fds_[1]);

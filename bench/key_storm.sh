@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Benchmark: a burst of key presses sent through the X server at once, as
+# fast as it takes them (Right and Left, press and release, in pairs). Reports
+# how long the program takes to handle the whole burst and how many key-downs
+# reached it. Usage: bench/key_storm.sh [pairs...]   (after scripts/build.sh)
+here=$(cd "$(dirname "$0")" && pwd)
+build=${BUILD_DIR:-$here/../build}
+export GAME=$build/key_counter
+export SEND_CLOSE=$build/tests/send_close
+source "$here/../tests/e2e/lib.sh"
+KEY_BURST=$build/tests/key_burst
+
+start_xvfb
+for pairs in "${@:-1000 10000 40000}"; do
+  for n in $pairs; do
+    start_game
+    window=$(await_window Tastenzaehler)
+    xdotool windowfocus --sync "$window"
+    start=$(date +%s%N)
+    "$KEY_BURST" "$n"
+    # Escape comes after the burst: the program ends once it has handled all.
+    xdotool key Escape
+    wait "$GAME_PID"
+    end=$(date +%s%N)
+    GAME_PID=
+    echo "$n pairs: $(cat "$GAME_LOG" | sed -n 's/^key-downs: //p') of $((2 * n)) key-downs in $(((end - start) / 1000000)) ms"
+  done
+done
