@@ -2,10 +2,10 @@
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
 
-# Build: compiler, CMake, GoogleTest, SDL2 with SDL2_ttf, Xlib, the font.
-# Virtual display and driving it: Xvfb, xdotool, xset, xclip, ImageMagick.
-packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
-  xvfb xdotool x11-xserver-utils xclip imagemagick)
+# Build: compiler, CMake, GoogleTest, SDL2 with SDL2_ttf, Xlib, zlib, the font.
+# Virtual display and driving it: Xvfb, xdotool, xset, xprop, xclip, ImageMagick.
+packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev libx11-dev zlib1g-dev fonts-dejavu-core
+  xvfb xdotool x11-xserver-utils x11-utils xclip imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,6 +15,7 @@
 #include "KeyMap.h"
 #include "XDensity.h"
 #include "XErrors.h"
+#include "XWindowIcon.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+  SetXWindowIconSizes(window, icon);
 }
 
 void SdlWindowSystem::FocusWindow(WindowId id) {
