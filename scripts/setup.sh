@@ -4,8 +4,10 @@ set -euo pipefail
 
 # Build: compiler, CMake, GoogleTest, SDL2 with SDL2_ttf, Xlib, zlib, the font.
 # Virtual display and driving it: Xvfb, xdotool, xset, xprop, xclip, ImageMagick.
+# The installed game: the desktop entry's and metainfo's validators, and what
+# cpack needs for the package's dependencies (dpkg-shlibdeps, file).
 packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev libx11-dev zlib1g-dev fonts-dejavu-core
-  xvfb xdotool x11-xserver-utils x11-utils xclip imagemagick)
+  xvfb xdotool x11-xserver-utils x11-utils xclip imagemagick desktop-file-utils appstream dpkg-dev file)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 GAME=${GAME:?path of the Kunoferch executable}
-SEND_CLOSE=${SEND_CLOSE:?path of send_close}
+# Path of send_close; only the cases that press a close box need it.
+SEND_CLOSE=${SEND_CLOSE:-}
 WORK=$(mktemp -d)
 XVFB_PID=
 GAME_PID=
