@@ -89,30 +89,38 @@ ArgbPicture ReadPng(std::span<const std::uint8_t> file, const std::string& what)
     throw fail("compressed pixel data damaged or cut short");
 
   const std::size_t bpp = header.channels;
-  std::vector<std::uint8_t> previous(rowBytes, 0);
+  const std::vector<std::uint8_t> noRow(rowBytes, 0);  // above the first row
+  const std::uint8_t* above = noRow.data();
   ArgbPicture picture{static_cast<int>(header.width), static_cast<int>(header.height), {}};
-  picture.Pixels.reserve(static_cast<std::size_t>(header.width) * header.height);
+  picture.Pixels.resize(static_cast<std::size_t>(header.width) * header.height);
+  std::uint32_t* out = picture.Pixels.data();
   for (std::size_t y = 0; y < header.height; ++y) {
     std::uint8_t* row = rows.data() + y * (1 + rowBytes) + 1;
-    const std::uint8_t filter = row[-1];
-    for (std::size_t i = 0; i < rowBytes; ++i) {
-      const int a = i >= bpp ? row[i - bpp] : 0;
-      const int b = previous[i];
-      const int c = i >= bpp ? previous[i - bpp] : 0;
-      switch (filter) {
-        case 0: break;
-        case 1: row[i] = static_cast<std::uint8_t>(row[i] + a); break;
-        case 2: row[i] = static_cast<std::uint8_t>(row[i] + b); break;
-        case 3: row[i] = static_cast<std::uint8_t>(row[i] + (a + b) / 2); break;
-        case 4: row[i] = static_cast<std::uint8_t>(row[i] + Paeth(a, b, c)); break;
-        default: throw fail("unknown row filter " + std::to_string(filter));
-      }
+    // Each byte was stored less a prediction from the byte to its left (a),
+    // above (b) and above left (c); zero outside the picture.
+    const auto left = [&](std::size_t i) { return i >= bpp ? row[i - bpp] : 0; };
+    const auto aboveLeft = [&](std::size_t i) { return i >= bpp ? above[i - bpp] : 0; };
+    switch (const std::uint8_t filter = row[-1]) {
+      case 0: break;
+      case 1:
+        for (std::size_t i = bpp; i < rowBytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - bpp]);
+        break;
+      case 2:
+        for (std::size_t i = 0; i < rowBytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+        break;
+      case 3:
+        for (std::size_t i = 0; i < rowBytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + (left(i) + above[i]) / 2);
+        break;
+      case 4:
+        for (std::size_t i = 0; i < rowBytes; ++i)
+          row[i] = static_cast<std::uint8_t>(row[i] + Paeth(left(i), above[i], aboveLeft(i)));
+        break;
+      default: throw fail("unknown row filter " + std::to_string(filter));
     }
-    std::copy(row, row + rowBytes, previous.begin());
-    for (std::size_t x = 0; x < header.width; ++x) {
-      const std::uint8_t* p = row + x * bpp;
+    above = row;
+    for (const std::uint8_t* p = row; p != row + rowBytes; p += bpp) {
       const std::uint32_t alpha = bpp == 4 ? p[3] : 0xFFu;
-      picture.Pixels.push_back((alpha << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]);
+      *out++ = (alpha << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
     }
   }
   return picture;
