@@ -11,6 +11,9 @@ prefix=$WORK/root/usr
 DESTDIR=$WORK/root "${CMAKE_COMMAND:-cmake}" --install "$build" --prefix /usr >"$WORK/install.log" 2>&1 ||
   fail "cmake --install: $(cat "$WORK/install.log")"
 check_installed_files "$prefix"
+# The metainfo together with the entry and icons it refers to.
+appstreamcli validate-tree --no-net "$WORK/root" >"$WORK/validate.log" 2>&1 ||
+  fail "appstreamcli validate-tree: $(cat "$WORK/validate.log")"
 
 entry=$prefix/share/applications/$APP_ID.desktop
 export PATH="$prefix/bin:$PATH"
