@@ -1,11 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when missing.
+# Installs the Debian packages a task needs, when missing.
+# Usage: setup.sh [game|demo|package|test]
+#   game: building the game alone (the player's command)
+#   demo: playing a scripted round on a virtual display and keeping pictures of it
+#   package: building the game and its Debian package
+#   test: everything: the game, the test suites, the end-to-end tests and the
+#         checks of the installed game and its package (the default)
 set -euo pipefail
 
-# Build: compiler, CMake, GoogleTest, SDL2 with SDL2_ttf, Xlib, the font.
-# Virtual display and driving it: Xvfb, xdotool, xset, xprop, xclip, ImageMagick.
-packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libxtst-dev fonts-dejavu-core
-  xvfb xdotool x11-xserver-utils x11-utils xclip imagemagick)
+# Compiler, CMake, SDL2 with SDL2_ttf, Xlib, zlib, the font built into the game.
+game=(g++ make cmake libsdl2-dev libsdl2-ttf-dev libx11-dev zlib1g-dev fonts-dejavu-core)
+# A virtual display, driving it and taking pictures: Xvfb, xdotool, xset, ImageMagick.
+demo=(xvfb xdotool x11-xserver-utils imagemagick)
+# What cpack needs to find the package's dependencies: dpkg-shlibdeps, file.
+package=("${game[@]}" dpkg-dev file)
+# GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
+# entry's and metainfo's validators.
+test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream)
+
+case "${1:-test}" in
+  game) packages=("${game[@]}") ;;
+  demo) packages=("${demo[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *)
+    echo "setup.sh: unknown task '$1' (game, demo, package or test)" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 // committed file byte for byte, and each committed file, read back here on
 // its own, has the layout, size, colours and figure frame the game relies on.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "assets/draw/Assets.h"
+#include "toolkit/PngReader.h"
+#include "toolkit/TIcon.h"
 
 namespace {
 
@@ -151,7 +154,9 @@ TEST(AssetDrawing, ReproducesEveryCommittedFileByteForByte) {
         << asset.fileName << " differs first at byte " << (diff.first - asset.bytes.begin());
   }
   EXPECT_EQ(names, (std::set<std::string>{"background.bmp", "hero.bmp", "alien1.bmp", "alien2.bmp",
-                                          "animal.bmp", "beam.bmp", "mainicon.ico"}));
+                                          "animal.bmp", "beam.bmp", "mainicon.ico", "kunoferch-16.png",
+                                          "kunoferch-32.png", "kunoferch-48.png", "kunoferch-64.png",
+                                          "kunoferch-128.png", "kunoferch-256.png"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -508,5 +513,133 @@ TEST_F(IconFile, ShowsAGreyTorchWithARedAndYellowFlameOnADitheredDisc) {
   EXPECT_GT(flame.x * torch.n, torch.x * flame.n) << "flame right of the torch";
   EXPECT_LT(flame.y * torch.n, torch.y * flame.n) << "flame above the torch";
 }
+
+// ---------------------------------------------------------------------------
+// The icon for desktops: one PNG picture per size, the 32 x 32 icon's picture
+// drawn smoothly on a disc with a soft edge.
+
+std::uint32_t BigEndian(const Bytes& b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = at; i < at + 4; ++i) v = (v << 8) | (i < b.size() ? b[i] : 0u);
+  return v;
+}
+
+std::string SizeName(const testing::TestParamInfo<int>& info) { return "size" + std::to_string(info.param); }
+
+class DesktopIconFile : public testing::TestWithParam<int> {
+ protected:
+  [[nodiscard]] ArgbPicture Decoded() const { return ReadPng(file_, DesktopIconFileName(GetParam())); }
+
+  Bytes file_ = ReadAsset(DesktopIconFileName(GetParam()));
+};
+
+TEST_P(DesktopIconFile, ChunksDescribeASquareEightBitRgbaPicture) {
+  const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  ASSERT_GT(file_.size(), signature.size());
+  ASSERT_TRUE(std::equal(signature.begin(), signature.end(), file_.begin()));
+  // Every chunk: length, type, data and a checksum over type and data.
+  std::vector<std::string> types;
+  std::size_t at = signature.size();
+  while (at + 12 <= file_.size()) {
+    const std::uint32_t length = BigEndian(file_, at);
+    ASSERT_LE(at + 12 + length, file_.size()) << "chunk at byte " << at;
+    types.emplace_back(file_.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                       file_.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    EXPECT_EQ(crc32(0, file_.data() + at + 4, 4 + length), BigEndian(file_, at + 8 + length)) << types.back();
+    at += 12 + length;
+  }
+  EXPECT_EQ(at, file_.size()) << "bytes after the last chunk";
+  EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+  const auto size = static_cast<std::uint32_t>(GetParam());
+  // The header's fields are big-endian.
+  EXPECT_EQ(BigEndian(file_, 8), 13u) << "header length";
+  EXPECT_EQ(BigEndian(file_, 16), size) << "width";
+  EXPECT_EQ(BigEndian(file_, 20), size) << "height";
+  ExpectFields(file_, {
+                          {"bit depth", 24, 1, 8},
+                          {"colour type (RGBA)", 25, 1, 6},
+                          {"compression", 26, 1, 0},
+                          {"filter method", 27, 1, 0},
+                          {"interlace", 28, 1, 0},
+                      });
+}
+
+TEST_P(DesktopIconFile, DiscIsOpaqueItsEdgeSoftAndOutsideClear) {
+  const ArgbPicture p = Decoded();
+  const int n = GetParam();
+  ASSERT_EQ(p.Width, n);
+  ASSERT_EQ(p.Height, n);
+  int soft = 0;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      // Distance of the pixel's centre from the middle, squared, in half pixels,
+      // against the disc's radius less and more than a pixel.
+      const int dx = 2 * x + 1 - n;
+      const int dy = 2 * y + 1 - n;
+      const int d2 = dx * dx + dy * dy;
+      const std::uint32_t alpha = p.Pixels[static_cast<std::size_t>(y * n + x)] >> 24;
+      if (d2 >= (n + 2) * (n + 2)) {
+        EXPECT_EQ(alpha, 0u) << x << "," << y << " lies outside the disc";
+      } else if (d2 <= (n - 2) * (n - 2)) {
+        EXPECT_EQ(alpha, 255u) << x << "," << y << " lies inside the disc";
+      } else if (alpha != 0 && alpha != 255) {
+        ++soft;
+      }
+    }
+  // The rim is blended all round: at least one pixel in two along it.
+  EXPECT_GE(soft * 2 * 2, 3 * n) << "the disc's edge is not smoothed";
+}
+
+// The nearest of the icon's colours, the two blues of the sky counted as one.
+std::string NearestPart(std::uint32_t argb) {
+  struct Part {
+    const char* name;
+    Colour colour;
+  };
+  static const std::vector<Part> parts{{"sky", {0, 0, 128}}, {"sky", kBlue},    {"outline", kBlack},
+                                       {"torch", kGrey},     {"cup", kSilver},  {"flame", kRed},
+                                       {"heart", kYellow}};
+  const int r = static_cast<int>((argb >> 16) & 0xFF), g = static_cast<int>((argb >> 8) & 0xFF),
+            b = static_cast<int>(argb & 0xFF);
+  const Part* best = &parts.front();
+  int bestDistance = 1 << 30;
+  for (const Part& part : parts) {
+    const int d = (r - part.colour.r) * (r - part.colour.r) + (g - part.colour.g) * (g - part.colour.g) +
+                  (b - part.colour.b) * (b - part.colour.b);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = &part;
+    }
+  }
+  return best->name;
+}
+
+TEST_P(DesktopIconFile, ShowsTheProgramIconsPicture) {
+  const ArgbPicture p = Decoded();
+  const int n = GetParam();
+  ASSERT_EQ(p.Width, n);
+  const TIcon icon = TIcon::FromIco(ReadAsset("mainicon.ico"), "mainicon.ico");
+  ASSERT_EQ(icon.Width(), 32);
+  // Each opaque pixel of the 32 x 32 icon against the pixel under its middle
+  // here, counted per part of the picture.
+  std::map<std::string, int> seen, same;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const std::uint32_t small = icon.Pixels()[static_cast<std::size_t>(y * 32 + x)];
+      const std::uint32_t here = p.Pixels[static_cast<std::size_t>(((2 * y + 1) * n / 64) * n + (2 * x + 1) * n / 64)];
+      if ((small >> 24) == 0 || (here >> 24) != 255) continue;
+      const std::string part = NearestPart(small);
+      ++seen[part];
+      if (NearestPart(here) == part) ++same[part];
+    }
+  // The thin outline and cup move a little when smoothed; the large parts
+  // mostly stay where they were.
+  for (const char* part : {"sky", "torch", "flame", "heart"}) {
+    ASSERT_GT(seen[part], 0) << part;
+    EXPECT_GE(same[part] * 10, seen[part] * 6) << part << ": " << same[part] << " of " << seen[part] << " alike";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, DesktopIconFile, testing::ValuesIn(DesktopIconSizes()), SizeName);
 
 }  // namespace

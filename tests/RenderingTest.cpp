@@ -1,5 +1,8 @@
 // What the game window shows: pictures at their places, transparency, the
 // beam's visible corner, and the window colour where no picture lies.
+#include <algorithm>
+#include <vector>
+
 #include "support/GameFixture.h"
 #include "toolkit/TIcon.h"
 
@@ -95,4 +98,17 @@ TEST_F(GameTest, TheWindowShowsTheProgramIcon) {
   // Transparent corners, an opaque middle.
   EXPECT_EQ(icon.Pixels().front() >> 24, 0U);
   EXPECT_EQ(icon.Pixels()[16 * 32 + 16] >> 24, 0xFFU);
+  // The desktop sizes come with it, each once, square, with transparent
+  // corners and an opaque middle too.
+  std::vector<int> sizes;
+  for (const ArgbPicture& size : icon.Sizes()) {
+    sizes.push_back(size.Width);
+    ASSERT_EQ(size.Height, size.Width);
+    ASSERT_EQ(size.Pixels.size(), static_cast<std::size_t>(size.Width * size.Width));
+    EXPECT_EQ(size.Pixels.front() >> 24, 0U) << size.Width;
+    EXPECT_EQ(size.Pixels[static_cast<std::size_t>(size.Width * size.Width / 2 + size.Width / 2)] >> 24, 0xFFU)
+        << size.Width;
+  }
+  std::sort(sizes.begin(), sizes.end());
+  EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 64, 128, 256}));
 }

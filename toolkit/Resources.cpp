@@ -23,3 +23,10 @@ std::span<const std::uint8_t> FindResource(const std::string& name) {
 }
 
 bool HasResource(const std::string& name) { return Table().count(name) != 0; }
+
+std::vector<std::string> ResourceNamesStartingWith(const std::string& prefix) {
+  std::vector<std::string> names;
+  for (auto it = Table().lower_bound(prefix); it != Table().end() && it->first.starts_with(prefix); ++it)
+    names.push_back(it->first);
+  return names;
+}

@@ -18,6 +18,8 @@ TApplication::TApplication(WindowSystem& windows, const std::string& programFile
       title_(ApplicationTitleFromPath(programFile)) {
   Application = this;
   if (HasResource("MAINICON")) icon_ = TIcon::FromIco(FindResource("MAINICON"), "MAINICON");
+  // Further sizes for desktops, as PNG pictures named MAINICON_<size>.
+  for (const std::string& name : ResourceNamesStartingWith("MAINICON_")) icon_.AddPng(FindResource(name), name);
 }
 
 TApplication::~TApplication() {

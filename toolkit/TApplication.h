@@ -48,7 +48,8 @@ class TApplication : public TComponent {
   void HandleMessage();
 
   [[nodiscard]] const std::string& Title() const { return title_; }
-  // The program icon, built in as "MAINICON"; empty when there is none.
+  // The program icon, built in as "MAINICON" (with further sizes as
+  // "MAINICON_<size>"); empty when there is none.
   [[nodiscard]] const TIcon& Icon() const { return icon_; }
   [[nodiscard]] TForm* MainForm() const { return mainForm_; }
   [[nodiscard]] WindowSystem& Windows() const { return windows_; }

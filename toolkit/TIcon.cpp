@@ -1,7 +1,14 @@
 #include "TIcon.h"
 
+#include <algorithm>
+
 #include "Exceptions.h"
 #include "LittleEndian.h"
+#include "PngReader.h"
+
+namespace {
+const std::vector<std::uint32_t> kNoPixels;
+}  // namespace
 
 TIcon TIcon::FromIco(std::span<const std::uint8_t> file, const std::string& what) {
   auto fail = [&](const std::string& why) { return EReadError("Icon " + what + " is unreadable: " + why); };
@@ -27,10 +34,8 @@ TIcon TIcon::FromIco(std::span<const std::uint8_t> file, const std::string& what
   if (palette < kInfoHeader || image.size() < mask + maskRow * static_cast<std::size_t>(height))
     throw fail("image cut short");
 
-  TIcon icon;
-  icon.width_ = width;
-  icon.height_ = height;
-  icon.pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  ArgbPicture picture{width, height, {}};
+  picture.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int row = 0; row < height; ++row) {
     // Rows are stored bottom-up; the high nibble is the left pixel.
     const std::size_t stored = static_cast<std::size_t>(height - 1 - row);
@@ -42,9 +47,22 @@ TIcon TIcon::FromIco(std::span<const std::uint8_t> file, const std::string& what
           ((image[mask + stored * maskRow + static_cast<std::size_t>(x) / 8] >> (7 - x % 8)) & 1) != 0;
       const std::uint32_t rgb = (std::uint32_t{image[entry + 2]} << 16) |
                                 (std::uint32_t{image[entry + 1]} << 8) | image[entry];
-      icon.pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+      picture.Pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
                    static_cast<std::size_t>(x)] = transparent ? 0 : (0xFF000000U | rgb);
     }
   }
+  TIcon icon;
+  icon.sizes_.push_back(std::move(picture));
   return icon;
 }
+
+void TIcon::AddPng(std::span<const std::uint8_t> file, const std::string& what) {
+  ArgbPicture picture = ReadPng(file, what);
+  if (picture.Width != picture.Height) throw EReadError("Icon " + what + " is unreadable: not square");
+  const bool known = std::any_of(sizes_.begin(), sizes_.end(), [&](const ArgbPicture& size) {
+    return size.Width == picture.Width && size.Height == picture.Height;
+  });
+  if (!known) sizes_.push_back(std::move(picture));
+}
+
+const std::vector<std::uint32_t>& TIcon::Pixels() const { return Empty() ? kNoPixels : sizes_.front().Pixels; }

@@ -2,10 +2,18 @@
 
 #include "BmpWriter.h"
 #include "Pictures.h"
+#include "PngWriter.h"
+
+const std::vector<int>& DesktopIconSizes() {
+  static const std::vector<int> sizes{16, 32, 48, 64, 128, 256};
+  return sizes;
+}
+
+std::string DesktopIconFileName(int size) { return "kunoferch-" + std::to_string(size) + ".png"; }
 
 std::vector<Asset> DrawAllAssets() {
   const IconPicture icon = DrawIcon();
-  return {
+  std::vector<Asset> assets{
       {"background.bmp", EncodeBmp24(DrawBackground())},
       {"hero.bmp", EncodeBmp24(DrawHero())},
       {"alien1.bmp", EncodeBmp24(DrawFirstAlien())},
@@ -14,4 +22,7 @@ std::vector<Asset> DrawAllAssets() {
       {"beam.bmp", EncodeBmp24(DrawBeam())},
       {"mainicon.ico", EncodeIcon16(icon.picture, icon.seeThrough)},
   };
+  for (const int size : DesktopIconSizes())
+    assets.push_back({DesktopIconFileName(size), EncodePng(DrawDesktopIcon(size))});
+  return assets;
 }

@@ -10,3 +10,7 @@ struct Asset {
 };
 
 std::vector<Asset> DrawAllAssets();
+
+// The sizes, in pixels, of the icon files for desktops (square), and their names.
+const std::vector<int>& DesktopIconSizes();
+std::string DesktopIconFileName(int size);

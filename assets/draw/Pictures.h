@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Canvas24.h"
+#include "RgbaPicture.h"
 
 // The board: road, pavement and field.
 Canvas24 DrawBackground();
@@ -20,3 +21,7 @@ struct IconPicture {
   std::vector<bool> seeThrough;  // top row first
 };
 IconPicture DrawIcon();
+
+// The icon for desktops at `size` x `size` pixels (a multiple of 8): the same
+// picture, smoothed, with see-through edges blended into its alpha.
+RgbaPicture DrawDesktopIcon(int size);

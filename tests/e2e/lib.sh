@@ -3,7 +3,8 @@
 set -euo pipefail
 
 GAME=${GAME:?path of the Kunoferch executable}
-SEND_CLOSE=${SEND_CLOSE:?path of send_close}
+# Path of send_close; only the cases that press a close box need it.
+SEND_CLOSE=${SEND_CLOSE:-}
 # Used by some cases only: the program built with a broken layout, and the
 # program that sends a burst of keys.
 BROKEN_GAME=${BROKEN_GAME:-}

@@ -18,6 +18,7 @@
 #include "X11Window.h"
 #include "XDensity.h"
 #include "XErrors.h"
+#include "XWindowIcon.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+  SetXWindowIconSizes(window, icon);
 }
 
 void SdlWindowSystem::FocusWindow(WindowId id) {
@@ -241,7 +243,7 @@ std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadlin
       events_.pop_front();
       if (auto event = Translate(e)) return event;
     }
-    PumpEvents();
+    SDL_PumpEvents();
     if (!events_.empty()) continue;
     int timeout = -1;
     if (deadline) {
@@ -256,21 +258,6 @@ std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadlin
 std::optional<X11Connection> SdlWindowSystem::Connection() const {
   if (windows_.empty()) return std::nullopt;
   return X11Connection::Of(windows_.begin()->second);
-}
-
-void SdlWindowSystem::PumpEvents() {
-  const std::optional<X11Connection> display = Connection();
-  if (!display) {
-    SDL_PumpEvents();
-    return;
-  }
-  // A burst goes to SDL in small batches, so that its scans stay short.
-  constexpr std::size_t kBatch = 64;
-  backlog_.TakeFrom(*display);
-  do {
-    backlog_.GiveBack(*display, kBatch);
-    SDL_PumpEvents();
-  } while (!backlog_.Empty());
 }
 
 void SdlWindowSystem::Sleep(int timeoutMillis) {

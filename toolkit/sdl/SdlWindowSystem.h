@@ -48,8 +48,6 @@ class SdlWindowSystem : public WindowSystem {
   static int Collect(void* self, SDL_Event* event);
   // The X display connection, once a window exists on X11.
   [[nodiscard]] std::optional<X11Connection> Connection() const;
-  // Lets SDL read what the window system has sent, into events_.
-  void PumpEvents();
   // Sleeps until input, a signal or `timeoutMillis` (-1: no limit).
   void Sleep(int timeoutMillis);
   std::optional<RawEvent> Translate(const SDL_Event& e);
@@ -61,7 +59,6 @@ class SdlWindowSystem : public WindowSystem {
   int CountClick(WindowId window, const SDL_MouseButtonEvent& e);
 
   SignalPipe signals_;
-  X11Backlog backlog_;
   std::deque<SDL_Event> events_;
   bool collecting_ = true;
   std::map<WindowId, SDL_Window*> windows_;
