@@ -171,7 +171,15 @@ TEST(TextWrap, BreaksAtBlanksWithinTheWidth) {
                        Row{"will.  Steuerung", 40, {"will.  Steuerung"}},
                        Row{"will.  Steuerung", 9, {"will. ", "Steuerung"}},
                        Row{"Argfertzuhghfgf", 6, {"Argfer", "tzuhgh", "fgf"}},
-                       Row{"", 5, {""}}})
+                       Row{"", 5, {""}},
+                       // Line breaks end a paragraph; each is wrapped on its own.
+                       Row{"bei 33EFC95F.\nRessource NOSUCH nicht gefunden.", 80,
+                           {"bei 33EFC95F.", "Ressource NOSUCH nicht gefunden."}},
+                       Row{"eins\r\nzwei\rdrei", 10, {"eins", "zwei", "drei"}},
+                       Row{"ab\ncd ef gh", 5, {"ab", "cd ef", "gh"}},
+                       Row{"ab\n\r\n\ncd", 5, {"ab", "", "", "cd"}},
+                       Row{"\nAU\n", 5, {"", "AU", ""}},
+                       Row{"Argfertz\nuhg", 6, {"Argfer", "tz", "uhg"}}})
     EXPECT_EQ(WrapText(r.text, r.width, oneEach), r.lines) << "'" << r.text << "' in " << r.width;
 }
 
