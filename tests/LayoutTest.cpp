@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Layout line 2: Font.Height must be between -65535 and 65535"},
         BadLayout{"FontBeyondTheFace", "F: TLayoutForm\n  Font.Height = -65536\n",
                   "Layout line 2: Font.Height must be between -65535 and 65535"},
+        BadLayout{"FontCellBeyondTheFace", "F: TLayoutForm\n  Font.Height = 2147483647\n",
+                  "Layout line 2: Font.Height must be between -65535 and 65535"},
         BadLayout{"DensityScalingTheFontBeyondTheFace",
                   "F: TLayoutForm\n  PixelsPerInch = 1\n  Font.Height = -683\n",
                   "Layout line 2: PixelsPerInch 1 makes the font more than 65535 pixels high"},
