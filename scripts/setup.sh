@@ -4,8 +4,9 @@ set -euo pipefail
 
 # Build: compiler, CMake, GoogleTest, SDL2 with SDL2_ttf, Xlib, the font.
 # Virtual display and driving it: Xvfb, xdotool, xset, xclip, ImageMagick.
+# Fuzzing: clang with its libFuzzer and sanitizer runtimes.
 packages=(g++ make cmake libgtest-dev libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
-  xvfb xdotool x11-xserver-utils xclip imagemagick)
+  xvfb xdotool x11-xserver-utils xclip imagemagick clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
