@@ -15,8 +15,10 @@ demo=(xvfb xdotool x11-xserver-utils imagemagick)
 # What cpack needs to find the package's dependencies: dpkg-shlibdeps, file.
 package=("${game[@]}" dpkg-dev file)
 # GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
-# entry's and metainfo's validators.
-test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream)
+# entry's and metainfo's validators; clang with its libFuzzer and sanitizer
+# runtimes for fuzzing.
+test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
+  clang-14 libclang-rt-14-dev)
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;

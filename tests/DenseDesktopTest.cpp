@@ -1,8 +1,10 @@
 // A denser desktop: the game keeps its layout and its rules, and the whole
 // window is magnified by a whole factor, input mapped back.
+#include <climits>
 #include <utility>
 
 #include "support/GameFixture.h"
+#include "toolkit/FormLayouts.h"
 #include "toolkit/Scaling.h"
 
 namespace {
@@ -40,6 +42,31 @@ INSTANTIATE_TEST_SUITE_P(Densities, DenseDesktop,
                                            std::pair{144, 2}, std::pair{192, 2},
                                            std::pair{240, 3}),
                          [](const auto& info) { return "Dpi" + std::to_string(info.param.first); });
+
+// A form placed and sized far beyond any screen: magnified, its window's
+// values stay in range and its framebuffer stays drawable.
+class FarForm : public TForm {
+ public:
+  static constexpr const char* ClassName = "TFarForm";
+};
+
+TEST(DenseDesktopLimits, AFarAndHugeFormStaysInRange) {
+  HeadlessWindowSystem ws(192);
+  TApplication app(ws, "/usr/games/Kunoferch");
+  RegisterFormLayout(FarForm::ClassName, [](TForm& form) {
+    form.SetLeft(1 << 30);
+    form.SetTop(-(1 << 30) - 5);
+    form.SetWidth(2'000'000'000);
+    form.SetHeight(2'000'000'000);
+  });
+  FarForm* form = nullptr;
+  app.CreateForm(form);
+  const auto& options = ws.WindowById(*form->Handle()).Options;
+  EXPECT_EQ(options.Left, INT_MAX);
+  EXPECT_EQ(options.Top, INT_MIN);
+  EXPECT_EQ(options.ClientWidth, INT_MAX);
+  EXPECT_EQ(form->Pixels().DeviceWidth(), TForm::kMaxDeviceSide);
+}
 
 class DoubleDensityGame : public GameTest {
  protected:

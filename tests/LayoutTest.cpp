@@ -1,4 +1,6 @@
 // The layout reader, scaling at creation and the start-up failure report.
+#include <limits>
+
 #include "app/Program.h"
 #include "game/Form1.h"
 #include "support/ScriptedAppTest.h"
@@ -124,8 +126,55 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ressource NOWHERE nicht gefunden"},
         BadLayout{"PropertyFirst", "  Left = 1\n", "Layout line 1: a property before any \"Name: Class\" line"},
         BadLayout{"NoHeader", "F TLayoutForm\n", "Layout line 1: expected \"Name: Class\""},
-        BadLayout{"Empty", "# nothing\n", "Layout line 2: the layout names no form"}),
+        BadLayout{"Empty", "# nothing\n", "Layout line 2: the layout names no form"},
+        BadLayout{"NoDensity", "F: TLayoutForm\n  PixelsPerInch = 0\n",
+                  "Layout line 2: PixelsPerInch must be at least 1"},
+        BadLayout{"NegativeDensity", "F: TLayoutForm\n  PixelsPerInch = -96\n",
+                  "Layout line 2: PixelsPerInch must be at least 1"},
+        BadLayout{"NoTextHeight", "F: TLayoutForm\n  TextHeight = 0\nImage1: TImage\n",
+                  "Layout line 2: TextHeight must be at least 1"},
+        BadLayout{"FontHeightWithoutNegation", "F: TLayoutForm\n  Font.Height = -2147483648\n",
+                  "Layout line 2: Font.Height must be between -65535 and 65535"},
+        BadLayout{"FontBeyondTheFace", "F: TLayoutForm\n  Font.Height = -65536\n",
+                  "Layout line 2: Font.Height must be between -65535 and 65535"},
+        BadLayout{"FontCellBeyondTheFace", "F: TLayoutForm\n  Font.Height = 2147483647\n",
+                  "Layout line 2: Font.Height must be between -65535 and 65535"},
+        BadLayout{"DensityScalingTheFontBeyondTheFace",
+                  "F: TLayoutForm\n  PixelsPerInch = 1\n  Font.Height = -683\n",
+                  "Layout line 2: PixelsPerInch 1 makes the font more than 65535 pixels high"},
+        BadLayout{"WidthWithoutRoomForTheFrame", "F: TLayoutForm\n  Width = -2147483648\n",
+                  "Layout line 2: Width must be at least -2147483640"},
+        BadLayout{"HeightWithoutRoomForTheFrame", "F: TLayoutForm\n  Height = -2147483615\n",
+                  "Layout line 2: Height must be at least -2147483614"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Refused is only what scaling and the window cannot take: values just
+// within those limits, and controls anywhere, are kept as stored.
+TEST_F(LayoutTest, ValuesJustWithinTheLimitsAreKept) {
+  TLayoutForm& form = NewForm();
+  ReadLayout(form,
+             "F: TLayoutForm\n"
+             "  Width = -2147483640\n"
+             "  Height = -2147483614\n"
+             "  Font.Height = 65535\n"
+             "  PixelsPerInch = 1\n"
+             "  TextHeight = 1\n"
+             "  Scaled = False\n"
+             "Image1: TImage\n"
+             "  Left = -2147483648\n"
+             "  Width = -2147483648\n",
+             LayoutTable());
+  EXPECT_EQ(form.Font().Height, 65535);
+  EXPECT_EQ(form.Image1->Left(), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(form.Image1->Width(), std::numeric_limits<std::int32_t>::min());
+  form.CreateHandle();
+  EXPECT_EQ(ws_.WindowById(*form.Handle()).Options.ClientWidth, 0);
+  EXPECT_EQ(ws_.WindowById(*form.Handle()).Options.ClientHeight, 0);
+
+  TLayoutForm& dense = NewForm();
+  ReadLayout(dense, "F: TLayoutForm\n  PixelsPerInch = 1\n  Font.Height = -682\n", LayoutTable());
+  EXPECT_EQ(dense.Font().Height, -682 * 96);
+}
 
 struct TNoLayoutForm : TForm {
   static constexpr const char* ClassName = "TNoLayoutForm";
@@ -171,7 +220,15 @@ TEST(TextWrap, BreaksAtBlanksWithinTheWidth) {
                        Row{"will.  Steuerung", 40, {"will.  Steuerung"}},
                        Row{"will.  Steuerung", 9, {"will. ", "Steuerung"}},
                        Row{"Argfertzuhghfgf", 6, {"Argfer", "tzuhgh", "fgf"}},
-                       Row{"", 5, {""}}})
+                       Row{"", 5, {""}},
+                       // Line breaks end a paragraph; each is wrapped on its own.
+                       Row{"bei 33EFC95F.\nRessource NOSUCH nicht gefunden.", 80,
+                           {"bei 33EFC95F.", "Ressource NOSUCH nicht gefunden."}},
+                       Row{"eins\r\nzwei\rdrei", 10, {"eins", "zwei", "drei"}},
+                       Row{"ab\ncd ef gh", 5, {"ab", "cd ef", "gh"}},
+                       Row{"ab\n\r\n\ncd", 5, {"ab", "", "", "cd"}},
+                       Row{"\nAU\n", 5, {"", "AU", ""}},
+                       Row{"Argfertz\nuhg", 6, {"Argfer", "tz", "uhg"}}})
     EXPECT_EQ(WrapText(r.text, r.width, oneEach), r.lines) << "'" << r.text << "' in " << r.width;
 }
 

@@ -18,6 +18,10 @@
 
 namespace {
 
+// The largest pixel size the font face can be set to.
+constexpr std::int32_t kLargestFontHeight = 65535;
+constexpr std::int32_t kMinInt32 = std::numeric_limits<std::int32_t>::min();
+
 struct Value {
   enum class Kind : std::uint8_t { Number, Text, Name } kind = Kind::Name;
   std::int64_t number = 0;
@@ -37,6 +41,7 @@ class Reader {
       start = end + 1;
     }
     if (!sawForm_) Fail("the layout names no form");
+    CheckScaledFont();
     // The toolkit lays out at 96 pixels per inch on every desktop (a denser
     // one magnifies the whole window), so only a layout stored for another
     // density or font is scaled.
@@ -45,8 +50,20 @@ class Reader {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& why) const {
-    throw EReadError("Layout line " + std::to_string(line_) + ": " + why);
+  [[noreturn]] void Fail(const std::string& why) const { FailAt(line_, why); }
+  [[noreturn]] static void FailAt(int line, const std::string& why) {
+    throw EReadError("Layout line " + std::to_string(line) + ": " + why);
+  }
+
+  // Scaling at creation sets the font to its height at 96 pixels per inch;
+  // the face must be able to take that height too.
+  void CheckScaledFont() const {
+    if (!form_.Scaled() || form_.PixelsPerInch() == kLayoutPixelsPerInch) return;
+    const std::int64_t height = MulDivRound(form_.Font().Height, kLayoutPixelsPerInch, form_.PixelsPerInch());
+    if (height < -kLargestFontHeight || height > kLargestFontHeight)
+      FailAt(pixelsPerInchLine_, "PixelsPerInch " + std::to_string(form_.PixelsPerInch()) +
+                                     " makes the font more than " + std::to_string(kLargestFontHeight) +
+                                     " pixels high");
   }
 
   void ReadLine(std::string_view line) {
@@ -133,6 +150,17 @@ class Reader {
       Fail("expected a 32-bit number");
     return static_cast<std::int32_t>(v.number);
   }
+  std::int32_t IntAtLeast(const Value& v, std::int32_t least, const std::string& property) const {
+    const std::int32_t n = Int(v);
+    if (n < least) Fail(property + " must be at least " + std::to_string(least));
+    return n;
+  }
+  std::int32_t IntWithin(const Value& v, std::int32_t least, std::int32_t most, const std::string& property) const {
+    const std::int32_t n = Int(v);
+    if (n < least || n > most)
+      Fail(property + " must be between " + std::to_string(least) + " and " + std::to_string(most));
+    return n;
+  }
   bool Bool(const Value& v) const {
     if (v.kind == Value::Kind::Name && v.text == "True") return true;
     if (v.kind == Value::Kind::Name && v.text == "False") return false;
@@ -176,15 +204,19 @@ class Reader {
     TFont font = form_.Font();
     if (p == "Left") form_.SetLeft(Int(v));
     else if (p == "Top") form_.SetTop(Int(v));
-    else if (p == "Width") form_.SetWidth(Int(v));
-    else if (p == "Height") form_.SetHeight(Int(v));
+    // The window's inside is its outer size less the frame, in 32 bits.
+    else if (p == "Width") form_.SetWidth(IntAtLeast(v, kMinInt32 + 2 * TForm::kFrameWidth, p));
+    else if (p == "Height")
+      form_.SetHeight(IntAtLeast(v, kMinInt32 + TForm::kTitleBarHeight + 2 * TForm::kFrameWidth, p));
     else if (p == "Caption") form_.SetCaption(Text(v));
     else if (p == "Color") form_.SetColor(Color(v));
     else if (p == "Font.Name") font.Name = Text(v);
-    else if (p == "Font.Height") font.Height = Int(v);
+    else if (p == "Font.Height") font.Height = IntWithin(v, -kLargestFontHeight, kLargestFontHeight, p);
     else if (p == "Font.Color") font.Color = Color(v);
-    else if (p == "PixelsPerInch") form_.SetPixelsPerInch(Int(v));
-    else if (p == "TextHeight") form_.SetTextHeight(Int(v));
+    else if (p == "PixelsPerInch") {
+      form_.SetPixelsPerInch(IntAtLeast(v, 1, p));
+      pixelsPerInchLine_ = line_;
+    } else if (p == "TextHeight") form_.SetTextHeight(IntAtLeast(v, 1, p));
     else if (p == "Scaled") form_.SetScaled(Bool(v));
     else if (p == "OnActivate") form_.SetOnActivate(Notify(v));
     else if (p == "OnKeyDown") {
@@ -258,6 +290,7 @@ class Reader {
   TComponent* current_ = nullptr;
   bool sawForm_ = false;
   int line_ = 0;
+  int pixelsPerInchLine_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "TApplication.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "ApplicationTitle.h"
 #include "Exceptions.h"
@@ -44,10 +46,14 @@ void TApplication::Run() {
 }
 
 WindowId TApplication::CreateWindow(WindowOptions options) {
-  options.Left *= scale_;
-  options.Top *= scale_;
-  options.ClientWidth *= scale_;
-  options.ClientHeight *= scale_;
+  // Layout values far out of any screen stay within int once magnified.
+  auto device = [&](int v) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} * scale_, INT_MIN, INT_MAX));
+  };
+  options.Left = device(options.Left);
+  options.Top = device(options.Top);
+  options.ClientWidth = device(options.ClientWidth);
+  options.ClientHeight = device(options.ClientHeight);
   return windows_.CreateWindow(options);
 }
 

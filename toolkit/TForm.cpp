@@ -55,9 +55,17 @@ void TForm::CreateHandle() {
   options.Resizable = true;
   handle_ = Application->CreateWindow(options);
   Application->Windows().SetIcon(*handle_, Application->Icon());
-  framebuffer_ = Framebuffer(clientWidth, clientHeight, color_, Application->Scale());
+  const TPoint size = DrawableSize(clientWidth, clientHeight, Application->Scale());
+  framebuffer_ = Framebuffer(size.X, size.Y, color_, Application->Scale());
   InvalidateRect(framebuffer_.Bounds());
   UpdateScrollBars();
+}
+
+TPoint TForm::DrawableSize(int clientWidth, int clientHeight, int scale) {
+  // The framebuffer grows no further than kMaxDeviceSide; beyond it the
+  // window shows nothing of the form.
+  const int maxSide = kMaxDeviceSide / scale;
+  return {std::clamp(clientWidth, 0, maxSide), std::clamp(clientHeight, 0, maxSide)};
 }
 
 void TForm::Show() {
@@ -188,14 +196,11 @@ void TForm::CancelCapture() {
 }
 
 void TForm::Resized(int clientWidth, int clientHeight) {
-  // The framebuffer grows no further than kMaxDeviceSide; beyond it the
-  // window shows nothing of the form. When memory runs out, the form keeps
-  // the framebuffer it has, and the failure goes to the error report.
-  const int maxSide = kMaxDeviceSide / framebuffer_.Scale();
-  clientWidth = std::clamp(clientWidth, 0, maxSide);
-  clientHeight = std::clamp(clientHeight, 0, maxSide);
-  if (clientWidth == framebuffer_.Width() && clientHeight == framebuffer_.Height()) return;
-  framebuffer_ = Framebuffer(clientWidth, clientHeight, color_, framebuffer_.Scale());
+  const TPoint size = DrawableSize(clientWidth, clientHeight, framebuffer_.Scale());
+  if (size.X == framebuffer_.Width() && size.Y == framebuffer_.Height()) return;
+  // When memory runs out, the form keeps the framebuffer it has, and the
+  // failure goes to the error report.
+  framebuffer_ = Framebuffer(size.X, size.Y, color_, framebuffer_.Scale());
   InvalidateRect(framebuffer_.Bounds());
   UpdateScrollBars();
 }

@@ -117,6 +117,8 @@ class TForm : public TComponent {
   // The topmost visible, enabled control holding the point.
   [[nodiscard]] TControl* ControlAt(int x, int y) const;
   void PaintRect(const TRect& r);
+  // The part of a client area of the given size that the form draws.
+  [[nodiscard]] static TPoint DrawableSize(int clientWidth, int clientHeight, int scale);
   // Shows or hides the scroll bars for the controls' extent and the window's
   // size, and scrolls back when a range shrank below the position.
   void UpdateScrollBars();

@@ -1,6 +1,5 @@
 #include "TextWrap.h"
 
-
 namespace {
 // Splits a word that is too wide on its own into pieces that fit.
 void BreakWord(const std::string& word, int maxWidth, const MeasureWidth& width,
@@ -13,10 +12,10 @@ void BreakWord(const std::string& word, int maxWidth, const MeasureWidth& width,
     line += c;
   }
 }
-}  // namespace
 
-std::vector<std::string> WrapText(const std::string& text, int maxWidth, const MeasureWidth& width) {
-  std::vector<std::string> lines;
+// Wraps one paragraph, free of line breaks, onto the end of `lines`.
+void WrapParagraph(const std::string& text, int maxWidth, const MeasureWidth& width,
+                   std::vector<std::string>& lines) {
   std::string line;
   std::size_t pos = 0;
   while (pos <= text.size()) {
@@ -37,5 +36,19 @@ std::vector<std::string> WrapText(const std::string& text, int maxWidth, const M
     pos = next + 1;
   }
   lines.push_back(line);
+}
+}  // namespace
+
+std::vector<std::string> WrapText(const std::string& text, int maxWidth, const MeasureWidth& width) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    WrapParagraph(text.substr(start, end == std::string::npos ? std::string::npos : end - start), maxWidth,
+                  width, lines);
+    if (end == std::string::npos) break;
+    // "\r\n" is one break, as is a lone "\r" or "\n".
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
   return lines;
 }
