@@ -78,6 +78,29 @@ pixels_differing() {
   compare -metric AE "$1" "$2" null: 2>&1 || true
 }
 
+# Space presses the box's button and clicks it when it comes up: held down
+# (auto-repeating), it leaves the box open.
+case_box_space() {
+  start_xvfb
+  # Auto-repeat after 100 ms, 50 times a second.
+  xset r on
+  xset r rate 100 50
+  start_game
+  await_window "Kuno Ferch" >/dev/null
+  local box
+  box=$(await_window Kunoferch)
+  xdotool windowfocus --sync "$box"
+  xdotool keydown space
+  # Held past the auto-repeat delay: the key repeats while it is down.
+  xdotool sleep 0.4
+  [ "$(window_named Kunoferch)" = "$box" ] || fail "the box closed while Space was held"
+  box_text "$box" >/dev/null
+  xdotool keyup space
+  wait_until 20 eval '[ -z "$(window_named Kunoferch)" ]' || fail "Space coming up did not close the box"
+  keys_to "$(await_window "Kuno Ferch")" alt+F4
+  expect_exit 0
+}
+
 # On denser desktops the window is magnified by a whole factor and the game
 # still plays by its rules.
 case_dense_desktop() {
