@@ -322,15 +322,16 @@ case_startup_failure() {
   expect_exit 1
 }
 
-# A burst of key presses larger than fits any queue on the way: none is lost.
-# Right and Left in pairs bring the hero back to where it stood.
+# A burst of key presses larger than fits any queue on the way (20 000 pairs
+# are 80 000 key events, beyond SDL's 65 535): none is lost. Right and Left in
+# pairs bring the hero back to where it stood.
 case_key_storm() {
   start_xvfb
   start_past_greeting
   local game=$GAME_WINDOW
   window_pixels "$game" 200x200+0+0 "$WORK/before.png"
   xdotool windowfocus --sync "$game"
-  "$KEY_BURST" "${STORM_PAIRS:-3000}"
+  "$KEY_BURST" "${STORM_PAIRS:-20000}"
   # A remark box shows that every key before the click has been handled.
   xdotool mousemove --window "$game" 50 100 click 1
   await_window Kunoferch >/dev/null

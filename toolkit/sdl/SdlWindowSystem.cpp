@@ -15,6 +15,7 @@
 #include "KeyMap.h"
 #include "VideoDriver.h"
 #include "X11Connection.h"
+#include "X11KeyRelease.h"
 #include "X11Window.h"
 #include "XDensity.h"
 #include "XErrors.h"
@@ -121,6 +122,7 @@ WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
       SDL_CreateWindow(options.Title.c_str(), x, y, options.ClientWidth, options.ClientHeight, flags);
   if (window == nullptr) throw SdlError("Cannot create a window");
   SetX11Title(window, options.Title);
+  SkipKeyReleaseScan(window);
   // Only a hint to the window manager; the toolkit blocks the owner's input itself.
   SDL_Window* owner = options.ModalFor ? Find(*options.ModalFor) : nullptr;
   if (owner != nullptr) SDL_SetWindowModalFor(window, owner);
@@ -357,7 +359,10 @@ std::optional<RawEvent> SdlWindowSystem::TranslateWindowEvent(const SDL_WindowEv
   using Kind = RawEvent::Kind;
   switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE: return RawEvent{.kind = Kind::CloseRequest, .Window = *window};
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return RawEvent{.kind = Kind::Activate, .Window = *window};
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      // The input method has just put its key filter in front again.
+      SkipKeyReleaseScan(Find(*window));
+      return RawEvent{.kind = Kind::Activate, .Window = *window};
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       return RawEvent{.kind = Kind::Resize, .Window = *window, .Width = e.data1, .Height = e.data2};
     case SDL_WINDOWEVENT_EXPOSED: return RawEvent{.kind = Kind::Expose, .Window = *window};
