@@ -29,9 +29,15 @@ void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool t
   for (auto py = a.Top; py < a.Bottom; ++py) {
     TColor* row = target_.Row(static_cast<int>(py));
     const int sy = static_cast<int>(py / k - y);
+    int sx = static_cast<int>(a.Left / k - x);
+    std::int64_t within = a.Left % k;  // device columns of this picture pixel done
     for (auto px = a.Left; px < a.Right; ++px) {
-      const TColor c = bitmap.Pixel(static_cast<int>(px / k - x), sy);
+      const TColor c = bitmap.Pixel(sx, sy);
       if (!transparent || c != key) row[px] = c;
+      if (++within == k) {
+        within = 0;
+        ++sx;
+      }
     }
   }
 }
