@@ -101,6 +101,20 @@ case_box_space() {
   expect_exit 0
 }
 
+# Clicks the hero of game window $1: once its remark is up, every input sent
+# before has been handled. The pixels within $2 must then equal
+# $WORK/before.png, else the test fails saying $3. Closes the remark and the game.
+expect_unchanged_then_quit() {
+  local game=$1 area=$2 why=$3
+  xdotool mousemove --window "$game" 50 100 click 1
+  await_window Kunoferch >/dev/null
+  window_pixels "$game" "$area" "$WORK/after.png"
+  [ "$(pixels_differing "$WORK/before.png" "$WORK/after.png")" = 0 ] || fail "$why"
+  answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
+  keys_to "$game" alt+F4
+  expect_exit 0
+}
+
 # On denser desktops the window is magnified by a whole factor and the game
 # still plays by its rules.
 case_dense_desktop() {
@@ -143,14 +157,7 @@ case_capture_ends_under_box() {
   # The beam stays where the contact step put it until the next key step.
   window_pixels "$game" 740x150+0+0 "$WORK/before.png"
   keys_to "$game" Tab
-  # A remark box shows that the Tab has been handled.
-  xdotool mousemove --window "$game" 50 100 click 1
-  await_window Kunoferch >/dev/null
-  window_pixels "$game" 740x150+0+0 "$WORK/after.png"
-  [ "$(pixels_differing "$WORK/before.png" "$WORK/after.png")" = 0 ] || fail "Tab ran a key step after the button came up"
-  answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
-  keys_to "$game" alt+F4
-  expect_exit 0
+  expect_unchanged_then_quit "$game" 740x150+0+0 "Tab ran a key step after the button came up"
 }
 
 case_alt_f4() {
@@ -332,14 +339,7 @@ case_key_storm() {
   window_pixels "$game" 200x200+0+0 "$WORK/before.png"
   xdotool windowfocus --sync "$game"
   "$KEY_BURST" "${STORM_PAIRS:-20000}"
-  # A remark box shows that every key before the click has been handled.
-  xdotool mousemove --window "$game" 50 100 click 1
-  await_window Kunoferch >/dev/null
-  window_pixels "$game" 200x200+0+0 "$WORK/after.png"
-  [ "$(pixels_differing "$WORK/before.png" "$WORK/after.png")" = 0 ] || fail "the hero moved: keys were lost"
-  answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
-  keys_to "$game" alt+F4
-  expect_exit 0
+  expect_unchanged_then_quit "$game" 200x200+0+0 "the hero moved: keys were lost"
 }
 
 # The start-up failure box closes on a signal and the program ends with 1;
