@@ -1,13 +1,11 @@
 #include "X11Connection.h"
 
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
+#include "X11Handle.h"
 
 std::optional<X11Connection> X11Connection::Of(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-  return X11Connection(info.info.x11.display);
+  const std::optional<X11Handle> x = X11HandleOf(window);
+  if (!x) return std::nullopt;
+  return X11Connection(x->display);
 }
 
 int X11Connection::Fd() const { return ConnectionNumber(static_cast<Display*>(display_)); }

@@ -1,7 +1,6 @@
 #include "X11KeyRelease.h"
 
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
+#include "X11Handle.h"
 
 // Xlib's event filters, as input methods use them; exported by libX11 but
 // declared in no public header.
@@ -14,12 +13,9 @@ Bool Filtered(Display* /*display*/, Window /*window*/, XEvent* /*event*/, XPoint
 }  // namespace
 
 void SkipKeyReleaseScan(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
-  Display* display = info.info.x11.display;
-  const Window xwindow = info.info.x11.window;
+  const std::optional<X11Handle> x = X11HandleOf(window);
+  if (!x) return;
   // Xlib asks the newest filter first: registered again, this one leads.
-  _XUnregisterFilter(display, xwindow, Filtered, nullptr);
-  _XRegisterFilterByType(display, xwindow, KeyRelease, KeyRelease, Filtered, nullptr);
+  _XUnregisterFilter(x->display, x->window, Filtered, nullptr);
+  _XRegisterFilterByType(x->display, x->window, KeyRelease, KeyRelease, Filtered, nullptr);
 }

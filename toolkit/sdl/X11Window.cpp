@@ -1,6 +1,5 @@
 #include "X11Window.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -8,6 +7,8 @@
 #include <array>
 #include <optional>
 #include <span>
+
+#include "X11Handle.h"
 
 namespace {
 
@@ -24,10 +25,9 @@ struct X11Window {
 };
 
 std::optional<X11Window> X11WindowOf(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-  return X11Window{info.info.x11.display, info.info.x11.window};
+  const std::optional<X11Handle> x = X11HandleOf(window);
+  if (!x) return std::nullopt;
+  return X11Window{x->display, x->window};
 }
 
 // The Motif window manager hints, as window managers read them to pick the
