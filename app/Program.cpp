@@ -11,7 +11,7 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TMessageBox.h"
-#include "toolkit/sdl/SdlWindowSystem.h"
+#include "toolkit/sdl/SdlBackend.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void ReportStartupFailure(const std::exception& e, const std::string& programFil
   std::fputs(("Anwendungsfehler: " + text + "\n").c_str(), stderr);
   if (app == nullptr) return;
   try {
-    TMessageBox("Anwendungsfehler", text, BoxIcon::Error).Execute();
+    TMessageBox(*app, "Anwendungsfehler", text, BoxIcon::Error).Execute();
   } catch (const std::exception& again) {
     std::fputs(("The error box could not be shown: " + std::string(again.what()) + "\n").c_str(), stderr);
   }
@@ -54,10 +54,10 @@ int RunProgram(const std::function<void()>& body) {
   // A closed pipe on standard output or error is no reason to end.
   std::signal(SIGPIPE, SIG_IGN);
   const std::string programFile = ProgramFile();
-  std::unique_ptr<SdlWindowSystem> windows;
+  std::unique_ptr<WindowSystem> windows;
   std::optional<TApplication> app;
   try {
-    windows = std::make_unique<SdlWindowSystem>();
+    windows = CreateSdlWindowSystem();
     app.emplace(*windows, programFile);
     body();
   } catch (const std::exception& e) {

@@ -13,6 +13,7 @@ namespace {
 class TCounterForm : public TForm {
  public:
   static constexpr const char* ClassName = "TCounterForm";
+  using TForm::TForm;
 };
 }  // namespace
 

@@ -30,6 +30,7 @@ namespace {
 class TFuzzForm : public TForm {
  public:
   static constexpr const char* ClassName = "TFuzzForm";
+  using TForm::TForm;
   TImage* Image1 = nullptr;
   TImage* Image2 = nullptr;
   TImage* Image3 = nullptr;

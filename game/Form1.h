@@ -9,6 +9,7 @@
 class TForm1 : public TForm {
  public:
   static constexpr const char* ClassName = "TForm1";
+  using TForm::TForm;
 
   // Controls, bound by name when the window is built; the form owns them.
   TImage* Image2 = nullptr;  // the hero

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/TestForm.h"
+#include "toolkit/ClickCounter.h"
 
 namespace {
 
@@ -108,3 +109,58 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Presses the window system leaves uncounted (Clicks 0) are counted by the
+// toolkit: a quick second press on the same spot is a double click.
+using UncountedPressTest = TestFormApp;
+
+TEST_F(UncountedPressTest, UncountedPressesAreCountedByTheToolkit) {
+  int clicks = 0;
+  AddImage("Picture", 10, 10, 50, 50, SolidBitmap(50, 50, RGB(200, 0, 0)))->SetOnClick([&](TObject*) {
+    ++clicks;
+  });
+  ws_.Press(20, 20, MouseButton::Left, 0).Release(20, 20).Then([&] { EXPECT_EQ(clicks, 1); });
+  // Too late for a double click: a click of its own.
+  ws_.Wait(ClickCounter::kDoubleClickTime + 1ms).Press(20, 20, MouseButton::Left, 0).Release(20, 20);
+  ws_.Then([&] { EXPECT_EQ(clicks, 2); });
+  // Soon enough and close enough: the second press of a double click.
+  ws_.Wait(100ms).Press(21, 20, MouseButton::Left, 0).Release(21, 20).Then([&] { EXPECT_EQ(clicks, 2); });
+  EXPECT_FALSE(Play());
+}
+
+struct PressCase {
+  const char* name;
+  RawEvent second;  // after a left press in window 1 at (100, 100) at 1000 ms
+  int clicks;
+};
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
+RawEvent PressAt(WindowId window, MouseButton button, int x, int y, Millis time) {
+  return {.kind = RawEvent::Kind::MouseDown, .Window = window, .Button = button, .X = x, .Y = y, .Time = time};
+}
+
+class ClickCounterTest : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(ClickCounterTest, SecondPressContinuesTheSeriesOnlyWhenItRepeatsTheFirst) {
+  ClickCounter counter;
+  EXPECT_EQ(counter.Press(PressAt(1, MouseButton::Left, 100, 100, 1000ms)), 1);
+  EXPECT_EQ(counter.Press(GetParam().second), GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, ClickCounterTest,
+    ::testing::Values(PressCase{"SameSpotSoon", PressAt(1, MouseButton::Left, 100, 100, 1300ms), 2},
+                      PressCase{"AtTheTimeLimit", PressAt(1, MouseButton::Left, 100, 100, 1500ms), 2},
+                      PressCase{"TooLate", PressAt(1, MouseButton::Left, 100, 100, 1501ms), 1},
+                      PressCase{"WithinTheSlop", PressAt(1, MouseButton::Left, 104, 96, 1100ms), 2},
+                      PressCase{"TooFar", PressAt(1, MouseButton::Left, 105, 100, 1100ms), 1},
+                      PressCase{"OtherWindow", PressAt(2, MouseButton::Left, 100, 100, 1100ms), 1},
+                      PressCase{"OtherButton", PressAt(1, MouseButton::Right, 100, 100, 1100ms), 1},
+                      PressCase{"ClockWentBack", PressAt(1, MouseButton::Left, 100, 100, 900ms), 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClickCounter, ATripleClickCountsThree) {
+  ClickCounter counter;
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(counter.Press(PressAt(1, MouseButton::Left, 5, 5, Millis{100 * i})), i);
+}

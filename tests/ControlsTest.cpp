@@ -150,6 +150,20 @@ TEST_F(ControlsTest, ControlsPaintBackToFrontInCreationOrder) {
   EXPECT_EQ(form_->Pixels().At(15, 15), kBlue);
 }
 
+TEST_F(ControlsTest, ADestroyedControlLeavesItsFormAndItsPlaceIsRepainted) {
+  AddImage("Back", 0, 0, 40, 40, SolidBitmap(40, 40, kRed));
+  TImage* front = AddImage("Front", 10, 10, 20, 20, SolidBitmap(20, 20, kBlue));
+  form_->PaintInvalid();
+  ASSERT_EQ(form_->Pixels().At(15, 15), kBlue);
+
+  form_->DestroyComponent(front);
+  EXPECT_EQ(form_->Controls().size(), 1u);
+  // The next paint must not reach the destroyed control; what it covered
+  // shows what lies beneath.
+  form_->PaintInvalid();
+  EXPECT_EQ(form_->Pixels().At(15, 15), kRed);
+}
+
 TEST_F(ControlsTest, WindowedControlPaintsInFrontOfPicturesCreatedLater) {
   TProgressBar* bar = AddControl<TProgressBar>("Bar", 20, 20, 41, 17);
   AddImage("Picture", 0, 0, 100, 100, SolidBitmap(100, 100, kRed));

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Densities, DenseDesktop,
 class FarForm : public TForm {
  public:
   static constexpr const char* ClassName = "TFarForm";
+  using TForm::TForm;
 };
 
 TEST(DenseDesktopLimits, AFarAndHugeFormStaysInRange) {

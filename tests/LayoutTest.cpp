@@ -18,6 +18,7 @@ namespace {
 class TLayoutForm : public TForm {
  public:
   static constexpr const char* ClassName = "TLayoutForm";
+  using TForm::TForm;
   TImage* Image1 = nullptr;
   TLabel* Label1 = nullptr;
   TTimer* Timer1 = nullptr;
@@ -39,7 +40,7 @@ const Table& LayoutTable() {
 
 class LayoutTest : public ScriptedAppTest {
  protected:
-  TLayoutForm& NewForm() { return *app_.Add(std::make_unique<TLayoutForm>()); }
+  TLayoutForm& NewForm() { return *app_.Add(std::make_unique<TLayoutForm>(app_)); }
 };
 
 }  // namespace
@@ -108,7 +109,7 @@ TEST_P(BadLayouts, FailNamingTheCulprit) {
 INSTANTIATE_TEST_SUITE_P(
     Layout, BadLayouts,
     ::testing::Values(
-        BadLayout{"UnknownClass", "F: TLayoutForm\nImage1: TButton\n", "Layout line 2: unknown class TButton"},
+        BadLayout{"UnknownClass", "F: TLayoutForm\nImage1: TCheckBox\n", "Layout line 2: unknown class TCheckBox"},
         BadLayout{"UnknownMember", "F: TLayoutForm\nImage7: TImage\n", "Layout line 2: the form has no member Image7"},
         BadLayout{"MemberOfAnotherClass", "F: TLayoutForm\nImage1: TLabel\n", "Member Image1 has another class"},
         BadLayout{"UnknownProperty", "F: TLayoutForm\nImage1: TImage\n  Colour = 3\n",
@@ -178,6 +179,7 @@ TEST_F(LayoutTest, ValuesJustWithinTheLimitsAreKept) {
 
 struct TNoLayoutForm : TForm {
   static constexpr const char* ClassName = "TNoLayoutForm";
+  using TForm::TForm;
 };
 
 TEST_F(LayoutTest, CreatingAFormWithoutStoredLayoutFailsAndLeavesNoForm) {

@@ -76,7 +76,7 @@ class NoMainForm : public ScriptedAppTest {};
 
 TEST_F(NoMainForm, AQuitRequestClosesABoxShownWithoutAMainForm) {
   ws_.Signal();
-  EXPECT_NO_THROW(TMessageBox("Anwendungsfehler", "Kaputt", BoxIcon::Error).Execute());
+  EXPECT_NO_THROW(TMessageBox(app_, "Anwendungsfehler", "Kaputt", BoxIcon::Error).Execute());
   EXPECT_TRUE(app_.Terminated());
 }
 

@@ -11,12 +11,14 @@
 #include "TForm.h"
 #include "TMessageBox.h"
 #include "TTimer.h"
+#include "TWindow.h"
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(WindowSystem& windows, const std::string& programFile)
-    : windows_(windows),
-      scale_(DeviceScale(windows.PixelsPerInch())),
+TApplication::TApplication(WindowSystem& backend, const std::string& programFile)
+    : backend_(backend),
+      text_(backend.CreateTextRenderer()),
+      scale_(DeviceScale(backend.PixelsPerInch())),
       title_(ApplicationTitleFromPath(programFile)) {
   Application = this;
   if (HasResource("MAINICON")) icon_ = TIcon::FromIco(FindResource("MAINICON"), "MAINICON");
@@ -31,17 +33,15 @@ TApplication::~TApplication() {
 }
 
 void TApplication::AdoptForm(TForm* form) {
-  if (mainForm_ == nullptr) {
-    form->CreateHandle();
-    mainForm_ = form;
-  }
-  forms_.push_back(form);
+  if (mainForm_ != nullptr) return;
+  form->CreateHandle();
+  mainForm_ = form;
 }
 
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
   mainForm_->Show();
-  windows_.FocusWindow(*mainForm_->Handle());
+  backend_.FocusWindow(*mainForm_->Handle());
   while (!terminated_) HandleMessage();
 }
 
@@ -54,11 +54,11 @@ WindowId TApplication::CreateWindow(WindowOptions options) {
   options.Top = device(options.Top);
   options.ClientWidth = device(options.ClientWidth);
   options.ClientHeight = device(options.ClientHeight);
-  return windows_.CreateWindow(options);
+  return backend_.CreateWindow(options);
 }
 
 TPoint TApplication::ScreenSize() const {
-  const TPoint screen = windows_.ScreenSize();
+  const TPoint screen = backend_.ScreenSize();
   return {screen.X / scale_, screen.Y / scale_};
 }
 
@@ -66,7 +66,7 @@ void TApplication::Terminate() { ++quitRequests_; }
 
 void TApplication::HandleMessage() {
   if (ProcessMessage()) return;
-  if (auto event = windows_.WaitEvent(NextDeadline())) input_.push_back(*event);
+  if (auto event = backend_.WaitEvent(NextDeadline())) input_.push_back(*event);
 }
 
 bool TApplication::ProcessMessage() {
@@ -80,23 +80,19 @@ bool TApplication::ProcessMessage() {
     event = input_.front();
     input_.pop_front();
   } else {
-    event = windows_.WaitEvent(windows_.Now());
+    event = backend_.WaitEvent(backend_.Now());
   }
   // Every message is handled under the error report: whatever fails in it is
   // shown in the error box, and the loop goes on.
   if (event) {
+    // Presses the window system does not count are counted here, in device pixels.
+    if (event->kind == RawEvent::Kind::MouseDown && event->Clicks == 0) event->Clicks = clicks_.Press(*event);
     Guarded([&] { Dispatch(ToLayout(*event)); });
     return true;
   }
-  for (TForm* form : forms_) {
-    if (form->NeedsPaint()) {
-      Guarded([&] { form->PaintInvalid(); });
-      return true;
-    }
-  }
-  for (TMessageBox* box : boxes_) {
-    if (box->NeedsPaint()) {
-      Guarded([&] { box->Paint(); });
+  for (TWindow* window : windows_) {
+    if (window->NeedsPaint()) {
+      Guarded([&] { window->PaintInvalid(); });
       return true;
     }
   }
@@ -112,9 +108,9 @@ void TApplication::Guarded(F&& handler) {
   try {
     handler();
   } catch (const EAbort&) {
-    for (TForm* form : forms_) form->CancelCapture();
+    CancelCaptures(nullptr);
   } catch (const std::exception& e) {
-    for (TForm* form : forms_) form->CancelCapture();
+    CancelCaptures(nullptr);
     ShowException(e);
   }
 }
@@ -124,7 +120,7 @@ void TApplication::ShowException(const std::exception& e) {
   // A full stop is added unless the text ends in a character that sorts at or
   // before "." in byte order, such as "." or "!".
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-  TMessageBox(title_, text, BoxIcon::Error).Execute();
+  TMessageBox(*this, title_, text, BoxIcon::Error).Execute();
 }
 
 RawEvent TApplication::ToLayout(RawEvent event) const {
@@ -156,72 +152,82 @@ void TApplication::Dispatch(const RawEvent& event) {
     Activate(event.Window);
     return;
   }
-  TForm* form = FormOf(event.Window);
-  if (event.kind == Kind::Resize && form != nullptr) {
-    form->Resized(event.Width, event.Height);
+  TWindow* window = WindowOf(event.Window);
+  if (window == nullptr) return;
+  if (event.kind == Kind::Resize) {
+    window->Resized(event.Width, event.Height);
     return;
   }
   if (event.kind == Kind::Expose) {
-    if (form != nullptr) form->InvalidateRect({0, 0, form->ClientWidth(), form->ClientHeight()});
-    for (TMessageBox* box : boxes_)
-      if (box->Handle() == event.Window) box->InvalidateAll();
+    window->Exposed();
     return;
   }
-  if (!boxes_.empty()) {
-    // A mouse capture ends when its button comes up, even under a box; the
-    // disabled window sees no click from it.
-    if (event.kind == Kind::MouseUp && event.Button == MouseButton::Left)
-      for (TForm* f : forms_) f->CancelCapture();
-    // Only the topmost box takes input; every other window is disabled.
-    if (boxes_.back()->Handle() == event.Window) boxes_.back()->HandleEvent(event);
-    return;
+  if (!modal_.empty()) {
+    TWindow* top = modal_.back().window;
+    // A mouse capture ends when its button comes up, even under a modal
+    // window; the disabled window sees no click from it.
+    if (event.kind == Kind::MouseUp && event.Button == MouseButton::Left) CancelCaptures(top);
+    // Only the topmost modal window takes input; every other one is disabled.
+    if (window != top) return;
   }
-  if (form == nullptr) return;
+  Route(*window, event);
+}
+
+void TApplication::Route(TWindow& window, const RawEvent& event) {
+  using Kind = RawEvent::Kind;
   switch (event.kind) {
-    case Kind::KeyDown:
-      form->KeyDown(event.Key, event.Shift);
-      break;
-    case Kind::MouseDown:
-      form->MouseDown(event.Button, event.X, event.Y, event.Clicks);
-      break;
-    case Kind::MouseUp:
-      form->MouseUp(event.Button, event.X, event.Y);
-      break;
-    case Kind::MouseMove:
-      form->MouseMove(event.X, event.Y);
-      break;
-    case Kind::MouseWheel:
-      form->MouseWheel(event.Y);
-      break;
-    case Kind::CloseRequest:
-      form->Close();
-      break;
-    case Kind::KeyUp:  // no handler takes key-ups
+    case Kind::KeyDown: window.KeyDown(event.Key, event.Shift); break;
+    case Kind::KeyUp: window.KeyUp(event.Key, event.Shift); break;
+    case Kind::MouseDown: window.MouseDown(event.Button, event.X, event.Y, event.Clicks); break;
+    case Kind::MouseUp: window.MouseUp(event.Button, event.X, event.Y); break;
+    case Kind::MouseMove: window.MouseMove(event.X, event.Y); break;
+    case Kind::MouseWheel: window.MouseWheel(event.Y); break;
+    case Kind::CloseRequest: window.Close(); break;
     case Kind::Resize:
     case Kind::Expose:
     case Kind::Activate:
-    case Kind::Quit:
-      break;
+    case Kind::Quit: break;
   }
 }
 
-void TApplication::Activate(WindowId window) {
-  TForm* form = FormOf(window);
-  if (form == nullptr) return;
-  if (!boxes_.empty()) {
-    // A disabled window cannot be activated: the box keeps the focus.
-    windows_.FocusWindow(*boxes_.back()->Handle());
+void TApplication::CancelCaptures(const TWindow* except) {
+  for (TWindow* window : windows_)
+    if (window != except) window->CancelCapture();
+}
+
+void TApplication::Activate(WindowId id) {
+  TWindow* window = WindowOf(id);
+  if (window == nullptr) return;
+  if (!modal_.empty()) {
+    // A disabled window cannot be activated: the modal window keeps the focus.
+    if (!IsModal(window)) backend_.FocusWindow(*modal_.back().window->Handle());
     return;
   }
-  if (focused_ == form) return;
-  focused_ = form;
-  if (form->OnActivate()) form->OnActivate()(form);
+  if (focused_ == window) return;
+  focused_ = window;
+  window->Activated();
 }
 
-TForm* TApplication::FormOf(WindowId window) const {
-  for (TForm* form : forms_)
-    if (form->Handle() == window) return form;
+TWindow* TApplication::WindowOf(WindowId id) const {
+  for (TWindow* window : windows_)
+    if (window->Handle() == id) return window;
   return nullptr;
+}
+
+bool TApplication::IsModal(const TWindow* window) const {
+  return std::any_of(modal_.begin(), modal_.end(), [&](const Modal& m) { return m.window == window; });
+}
+
+void TApplication::RemoveWindow(TWindow* window) {
+  std::erase(windows_, window);
+  if (focused_ == window) focused_ = nullptr;
+}
+
+std::vector<TMessageBox*> TApplication::OpenBoxes() const {
+  std::vector<TMessageBox*> boxes;
+  for (const Modal& m : modal_)
+    if (auto* box = dynamic_cast<TMessageBox*>(m.window)) boxes.push_back(box);
+  return boxes;
 }
 
 void TApplication::UnregisterTimer(TTimer* timer) { std::erase(timers_, timer); }
@@ -235,7 +241,7 @@ TTimer* TApplication::EarliestTimer() const {
 
 TTimer* TApplication::DueTimer() const {
   TTimer* t = EarliestTimer();
-  return t != nullptr && *t->Deadline() <= windows_.Now() ? t : nullptr;
+  return t != nullptr && *t->Deadline() <= backend_.Now() ? t : nullptr;
 }
 
 std::optional<Millis> TApplication::NextDeadline() const {
@@ -243,16 +249,17 @@ std::optional<Millis> TApplication::NextDeadline() const {
   return t != nullptr ? t->Deadline() : std::nullopt;
 }
 
-void TApplication::PushBox(TMessageBox* box) {
-  box->SetSavedRecord(focused_);
-  focused_ = box;
-  boxes_.push_back(box);
+void TApplication::PushModal(TWindow* window) {
+  modal_.push_back({window, focused_});
+  focused_ = window;
 }
 
-void TApplication::PopBox(TMessageBox* box) {
-  std::erase(boxes_, box);
-  // The saved form returns to the record without a new activation.
-  focused_ = box->SavedRecord();
-  if (!boxes_.empty()) windows_.FocusWindow(*boxes_.back()->Handle());
-  else if (mainForm_ != nullptr && mainForm_->Handle()) windows_.FocusWindow(*mainForm_->Handle());
+void TApplication::PopModal(TWindow* window) {
+  const auto it = std::find_if(modal_.begin(), modal_.end(), [&](const Modal& m) { return m.window == window; });
+  if (it == modal_.end()) return;
+  // The saved window returns to the record without a new activation.
+  focused_ = it->savedFocus;
+  modal_.erase(it);
+  if (!modal_.empty()) backend_.FocusWindow(*modal_.back().window->Handle());
+  else if (mainForm_ != nullptr && mainForm_->Handle()) backend_.FocusWindow(*mainForm_->Handle());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The application object: one message queue, the loop turn shared by the main
-// loop and every modal box, timers as deadlines, the focused-form record and
-// the error report for failures escaping a handler.
+// loop and every modal window, one list of windows and one stack of modal
+// ones, timers as deadlines, the focused-window record, the text rasteriser
+// and the error report for failures escaping a handler.
 #include <deque>
 #include <exception>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClickCounter.h"
 #include "FormLayouts.h"
 #include "TComponent.h"
 #include "WindowSystem.h"
@@ -16,6 +18,7 @@
 class TForm;
 class TMessageBox;
 class TTimer;
+class TWindow;
 
 class TApplication : public TComponent {
  public:
@@ -29,7 +32,7 @@ class TApplication : public TComponent {
   // On failure `ref` is left empty and the half-built form is destroyed.
   template <class T>
   void CreateForm(T*& ref) {
-    ref = Add(std::make_unique<T>());
+    ref = Add(std::make_unique<T>(*this));
     try {
       LoadFormLayout(*ref, T::ClassName);
       AdoptForm(ref);
@@ -52,8 +55,9 @@ class TApplication : public TComponent {
   // "MAINICON_<size>"); empty when there is none.
   [[nodiscard]] const TIcon& Icon() const { return icon_; }
   [[nodiscard]] TForm* MainForm() const { return mainForm_; }
-  [[nodiscard]] WindowSystem& Windows() const { return windows_; }
-  [[nodiscard]] Millis Now() const { return windows_.Now(); }
+  [[nodiscard]] WindowSystem& Backend() const { return backend_; }
+  [[nodiscard]] TextRenderer& Text() const { return *text_; }
+  [[nodiscard]] Millis Now() const { return backend_.Now(); }
 
   // Device pixels per layout pixel, fixed at start from the desktop's density.
   [[nodiscard]] int Scale() const { return scale_; }
@@ -64,26 +68,39 @@ class TApplication : public TComponent {
 
   // Shows a failure that escaped a handler in the error box.
   void ShowException(const std::exception& e);
-  // The boxes now open, the topmost last.
-  [[nodiscard]] const std::vector<TMessageBox*>& OpenBoxes() const { return boxes_; }
-  // The form or box that last received the focus.
-  [[nodiscard]] const void* FocusedRecord() const { return focused_; }
+  // The message boxes now open, the topmost last.
+  [[nodiscard]] std::vector<TMessageBox*> OpenBoxes() const;
+  // The window that last received the focus.
+  [[nodiscard]] const TWindow* FocusedRecord() const { return focused_; }
 
-  // For TTimer and TMessageBox.
+  // For TTimer and TWindow.
   void RegisterTimer(TTimer* timer) { timers_.push_back(timer); }
   void UnregisterTimer(TTimer* timer);
-  void PushBox(TMessageBox* box);
-  void PopBox(TMessageBox* box);
+  void AddWindow(TWindow* window) { windows_.push_back(window); }
+  void RemoveWindow(TWindow* window);
+  // A window shown modally takes the focus record; popping it restores the
+  // record it saved, without a new activation, and focuses the window below.
+  void PushModal(TWindow* window);
+  void PopModal(TWindow* window);
 
  private:
+  struct Modal {
+    TWindow* window;
+    const TWindow* savedFocus;
+  };
+
   void AdoptForm(TForm* form);
   // Takes and handles one waiting message; false when none waits.
   bool ProcessMessage();
   void Dispatch(const RawEvent& event);
   // Device positions and sizes in an event, in layout pixels.
   [[nodiscard]] RawEvent ToLayout(RawEvent event) const;
+  void Route(TWindow& window, const RawEvent& event);
+  // Ends the mouse capture of every window but `except`.
+  void CancelCaptures(const TWindow* except);
   void Activate(WindowId window);
-  [[nodiscard]] TForm* FormOf(WindowId window) const;
+  [[nodiscard]] TWindow* WindowOf(WindowId window) const;
+  [[nodiscard]] bool IsModal(const TWindow* window) const;
   // The running timer whose period ends first.
   [[nodiscard]] TTimer* EarliestTimer() const;
   [[nodiscard]] TTimer* DueTimer() const;
@@ -92,15 +109,17 @@ class TApplication : public TComponent {
   template <class F>
   void Guarded(F&& handler);
 
-  WindowSystem& windows_;
+  WindowSystem& backend_;
+  std::unique_ptr<TextRenderer> text_;
   int scale_ = 1;
   std::string title_;
   TIcon icon_;
   TForm* mainForm_ = nullptr;
-  std::vector<TForm*> forms_;
+  std::vector<TWindow*> windows_;  // those with a native window
+  std::vector<Modal> modal_;        // the topmost last
   std::vector<TTimer*> timers_;
-  std::vector<TMessageBox*> boxes_;
-  const void* focused_ = nullptr;
+  const TWindow* focused_ = nullptr;
+  ClickCounter clicks_;
   std::deque<RawEvent> input_;  // input taken while sleeping, for the next turn
   int quitRequests_ = 0;
   bool terminated_ = false;

@@ -46,5 +46,5 @@ void TCanvas::TextOut(std::int64_t x, std::int64_t y, const std::string& text, c
   const int k = target_.Scale();
   TFont device = font;
   device.Height = font.Height * k;
-  RenderText(target_, deviceClip_, x * k, y * k, text, device);
+  text_.Draw(target_, deviceClip_, x * k, y * k, text, device);
 }

@@ -8,12 +8,13 @@
 #include "Types.h"
 
 class TBitmap;
+class TextRenderer;
 struct TFont;
 
 class TCanvas {
  public:
-  TCanvas(Framebuffer& target, TRect clip)
-      : target_(target), clip_(clip.Intersect(target.Bounds())), deviceClip_(target.ToDevice(clip_)) {}
+  TCanvas(Framebuffer& target, TRect clip, TextRenderer& text)
+      : target_(target), clip_(clip.Intersect(target.Bounds())), deviceClip_(target.ToDevice(clip_)), text_(text) {}
 
   [[nodiscard]] const TRect& ClipRect() const { return clip_; }
 
@@ -30,4 +31,5 @@ class TCanvas {
   Framebuffer& target_;
   TRect clip_;
   TRect deviceClip_;
+  TextRenderer& text_;
 };

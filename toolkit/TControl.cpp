@@ -1,6 +1,11 @@
 #include "TControl.h"
 
-#include "TForm.h"
+#include "ComponentClass.h"
+#include "TWindow.h"
+
+TControl::~TControl() {
+  if (parent_ != nullptr) parent_->RemoveControl(this);
+}
 
 void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                          std::int32_t height) {
@@ -24,4 +29,33 @@ void TControl::SetVisible(bool v) {
 
 void TControl::Invalidate() {
   if (parent_ != nullptr && visible_) parent_->InvalidateRect(BoundsRect());
+}
+
+void TControl::MouseDown(MouseButton button, int /*x*/, int /*y*/, int clicks) {
+  if (button == MouseButton::Left) clickPending_ = clicks % 2 == 1;
+}
+
+void TControl::MouseUp(MouseButton button, int x, int y) {
+  if (button != MouseButton::Left || !clickPending_) return;
+  clickPending_ = false;
+  if (BoundsRect().Contains(x, y)) Click();
+}
+
+void TControl::Click() {
+  if (onClick_) onClick_(this);
+}
+
+const ComponentClass& TControl::Class() {
+  static const ComponentClass kClass(
+      "TControl", nullptr, nullptr,
+      {
+          Property<TControl>("Left", [](TControl& c, const LayoutValue& v) { c.SetLeft(v.Int()); }),
+          Property<TControl>("Top", [](TControl& c, const LayoutValue& v) { c.SetTop(v.Int()); }),
+          Property<TControl>("Width", [](TControl& c, const LayoutValue& v) { c.SetWidth(v.Int()); }),
+          Property<TControl>("Height", [](TControl& c, const LayoutValue& v) { c.SetHeight(v.Int()); }),
+          Property<TControl>("Visible", [](TControl& c, const LayoutValue& v) { c.SetVisible(v.Bool()); }),
+          Property<TControl>("Enabled", [](TControl& c, const LayoutValue& v) { c.SetEnabled(v.Bool()); }),
+          Property<TControl>("OnClick", [](TControl& c, const LayoutValue& v) { c.SetOnClick(v.NotifyHandler()); }),
+      });
+  return kClass;
 }

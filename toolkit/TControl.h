@@ -1,16 +1,24 @@
 #pragma once
-// A control: a rectangle on a form that paints itself and may take clicks.
-// Bounds are stored exactly as given: no clamping, negatives kept.
+// A control: a rectangle on a window that paints itself and takes the input
+// its window routes to it, keeping its own press state. Bounds are stored
+// exactly as given: no clamping, negatives kept.
 #include <cstdint>
 
 #include "TComponent.h"
 #include "Types.h"
+#include "WindowSystem.h"
 
+class ComponentClass;
 class TCanvas;
-class TForm;
+class TWindow;
 
 class TControl : public TComponent {
  public:
+  // A destroyed control takes itself off its window.
+  ~TControl() override;
+  // The properties a stored layout may set on every control.
+  static const ComponentClass& Class();
+
   [[nodiscard]] std::int32_t Left() const { return left_; }
   [[nodiscard]] std::int32_t Top() const { return top_; }
   [[nodiscard]] std::int32_t Width() const { return width_; }
@@ -34,8 +42,8 @@ class TControl : public TComponent {
   [[nodiscard]] const TNotifyEvent& OnClick() const { return onClick_; }
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
-  [[nodiscard]] TForm* Parent() const { return parent_; }
-  void SetParent(TForm* form) { parent_ = form; }
+  [[nodiscard]] TWindow* Parent() const { return parent_; }
+  void SetParent(TWindow* window) { parent_ = window; }
 
   // Called once the layout that created the control has been read.
   virtual void Loaded() {}
@@ -47,6 +55,23 @@ class TControl : public TComponent {
   // and takes the mouse presses over its area itself.
   [[nodiscard]] virtual bool IsWindowed() const { return false; }
 
+  // Mouse input in the window's client coordinates, routed by the window: a
+  // left press over the control, and the release that ends it wherever it is.
+  // By default a first press marks the control and a release over it clicks;
+  // the second press of a double click marks nothing.
+  virtual void MouseDown(MouseButton button, int x, int y, int clicks);
+  virtual void MouseUp(MouseButton button, int x, int y);
+  // The press ended without a release (the capture was taken away).
+  virtual void CancelMode() { clickPending_ = false; }
+  // Keys for the window's active control; true when the control used the key.
+  virtual bool KeyDown(Word /*key*/, TShiftState /*shift*/) { return false; }
+  virtual bool KeyUp(Word /*key*/, TShiftState /*shift*/) { return false; }
+  // A key the active control left alone, offered to every control: Enter
+  // and Escape for default and cancel buttons. True when used.
+  virtual bool DialogKey(Word /*key*/, TShiftState /*shift*/) { return false; }
+  // Runs OnClick.
+  virtual void Click();
+
  protected:
   void Invalidate();
 
@@ -57,6 +82,7 @@ class TControl : public TComponent {
   std::int32_t height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
+  bool clickPending_ = false;
   TNotifyEvent onClick_;
-  TForm* parent_ = nullptr;
+  TWindow* parent_ = nullptr;
 };

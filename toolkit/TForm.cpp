@@ -1,21 +1,16 @@
 #include "TForm.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "ComponentClass.h"
+#include "Cp1252.h"
+#include "LayoutValue.h"
+#include "Scaling.h"
 #include "TApplication.h"
 #include "TCanvas.h"
-#include "Cp1252.h"
-#include "Scaling.h"
 #include "TControl.h"
-#include "TextRenderer.h"
 #include "VirtualKeys.h"
-
-TForm::~TForm() {
-  // Controls go first: they refer to the form.
-  controls_.clear();
-  DestroyComponents();
-  if (handle_ && Application != nullptr) Application->Windows().DestroyWindow(*handle_);
-}
 
 namespace {
 // Lines and wheel notches scroll by this much.
@@ -23,117 +18,38 @@ constexpr std::int64_t kScrollIncrement = 8;
 constexpr std::int64_t kLinesPerNotch = 3;
 }  // namespace
 
-void TForm::InsertControl(TControl* control) {
-  controls_.push_back(control);
-  control->SetParent(this);
-  InvalidateRect(control->BoundsRect());
-  ControlBoundsChanged();
-}
-
 int TForm::ClientWidth() const {
-  return framebuffer_.Width() - (vScroll_.Visible() ? ScrollBar::kThickness : 0);
+  return Pixels().Width() - (vScroll_.Visible() ? ScrollBar::kThickness : 0);
 }
 
 int TForm::ClientHeight() const {
-  return framebuffer_.Height() - (hScroll_.Visible() ? ScrollBar::kThickness : 0);
+  return Pixels().Height() - (hScroll_.Visible() ? ScrollBar::kThickness : 0);
 }
 
-void TForm::Close() {
-  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
-}
-
-void TForm::CreateHandle() {
-  if (handle_) return;
-  const int clientWidth = std::max(0, width_ - 2 * kFrameWidth);
-  const int clientHeight = std::max(0, height_ - kTitleBarHeight - 2 * kFrameWidth);
+WindowOptions TForm::CreateOptions() const {
   WindowOptions options;
   options.Title = Cp1252ToUtf8(caption_);
   options.Left = left_;
   options.Top = top_;
-  options.ClientWidth = clientWidth;
-  options.ClientHeight = clientHeight;
+  options.ClientWidth = std::max(0, width_ - 2 * kFrameWidth);
+  options.ClientHeight = std::max(0, height_ - kTitleBarHeight - 2 * kFrameWidth);
   options.Resizable = true;
-  handle_ = Application->CreateWindow(options);
-  Application->Windows().SetIcon(*handle_, Application->Icon());
-  const TPoint size = DrawableSize(clientWidth, clientHeight, Application->Scale());
-  framebuffer_ = Framebuffer(size.X, size.Y, color_, Application->Scale());
-  InvalidateRect(framebuffer_.Bounds());
-  UpdateScrollBars();
-}
-
-TPoint TForm::DrawableSize(int clientWidth, int clientHeight, int scale) {
-  // The framebuffer grows no further than kMaxDeviceSide; beyond it the
-  // window shows nothing of the form.
-  const int maxSide = kMaxDeviceSide / scale;
-  return {std::clamp(clientWidth, 0, maxSide), std::clamp(clientHeight, 0, maxSide)};
-}
-
-void TForm::Show() {
-  CreateHandle();
-  Application->Windows().ShowWindow(*handle_, ShowMode::Normal);
-}
-
-void TForm::InvalidateRect(const TRect& r) {
-  const TRect a = r.Intersect(framebuffer_.Bounds());
-  if (a.IsEmpty()) return;
-  for (TRect& old : invalid_) {
-    if (a.Inside(old)) return;
-    if (old.Inside(a)) {
-      old = a;
-      return;
-    }
-  }
-  invalid_.push_back(a);
-}
-
-void TForm::PaintInvalid() {
-  std::vector<TRect> rects;
-  rects.swap(invalid_);
-  for (TRect& r : rects) {
-    PaintRect(r);
-    r = framebuffer_.ToDevice(r);
-  }
-  if (handle_) Application->Windows().Present(*handle_, framebuffer_, rects);
+  return options;
 }
 
 void TForm::PaintRect(const TRect& r) {
+  const TRect all = Pixels().Bounds();
   for (const ScrollBar* bar : {&hScroll_, &vScroll_}) {
     if (bar->Visible() && !r.Intersect(bar->Bounds()).IsEmpty()) {
-      TCanvas canvas(framebuffer_, r);
+      TCanvas canvas = Canvas(r);
       bar->Paint(canvas);
     }
   }
   if (hScroll_.Visible() && vScroll_.Visible()) {
     // The square where the two bars meet.
-    TCanvas(framebuffer_, r).FillRect({ClientWidth(), ClientHeight(), framebuffer_.Width(), framebuffer_.Height()},
-                                      clBtnFace);
+    Canvas(r).FillRect({ClientWidth(), ClientHeight(), all.Right, all.Bottom}, clBtnFace);
   }
-  const TRect client = r.Intersect(ClientRect());
-  if (client.IsEmpty()) return;
-
-  std::vector<TControl*> graphic;
-  std::vector<TControl*> windowed;
-  for (TControl* c : controls_)
-    if (c->Visible()) (c->IsWindowed() ? windowed : graphic).push_back(c);
-
-  // Start at the topmost opaque control that covers the whole rectangle:
-  // nothing beneath it shows, so moves over the background do not flicker.
-  std::size_t first = 0;
-  bool covered = false;
-  for (std::size_t i = graphic.size(); i-- > 0;) {
-    if (graphic[i]->IsOpaque() && client.Inside(graphic[i]->BoundsRect())) {
-      first = i;
-      covered = true;
-      break;
-    }
-  }
-  if (!covered) TCanvas(framebuffer_, client).FillRect(client, color_);
-  auto paint = [&](TControl* c) {
-    TCanvas canvas(framebuffer_, client.Intersect(c->BoundsRect()));
-    if (!canvas.ClipRect().IsEmpty()) c->Paint(canvas);
-  };
-  for (std::size_t i = first; i < graphic.size(); ++i) paint(graphic[i]);
-  for (TControl* c : windowed) paint(c);
+  TWindow::PaintRect(r);
 }
 
 void TForm::KeyDown(Word key, TShiftState shift) {
@@ -144,65 +60,41 @@ void TForm::KeyDown(Word key, TShiftState shift) {
   if (plainTab && !HasCapture()) return;
   Word k = key;
   if (onKeyDown_) onKeyDown_(this, k, shift);
-  // The default processing of a key the handler left alone: Alt+F4 closes.
-  if (k == vk::F4 && shift.Contains(TShiftState::ssAlt)) Close();
+  // The default processing of a key the handler left alone (Alt+F4 closes).
+  TWindow::KeyDown(k, shift);
 }
 
-TControl* TForm::ControlAt(int x, int y) const {
-  auto hit = [&](const TControl* c) {
-    return c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y);
-  };
-  if (!ClientRect().Contains(x, y)) return nullptr;
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-    if ((*it)->IsWindowed() && hit(*it)) return *it;
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-    if (!(*it)->IsWindowed() && hit(*it)) return *it;
-  return nullptr;
+void TForm::Activated() {
+  if (onActivate_) onActivate_(this);
 }
 
 void TForm::MouseDown(MouseButton button, int x, int y, int clicks) {
-  if (button != MouseButton::Left) return;
-  for (ScrollBar* bar : {&hScroll_, &vScroll_}) {
-    if (bar->HitTest(x, y) != ScrollBar::Part::None) {
-      PressScrollBar(*bar, x, y);
-      return;
+  if (button == MouseButton::Left) {
+    for (ScrollBar* bar : {&hScroll_, &vScroll_}) {
+      if (bar->HitTest(x, y) != ScrollBar::Part::None) {
+        PressScrollBar(*bar, x, y);
+        return;
+      }
     }
   }
-  TControl* target = ControlAt(x, y);
-  // The second press of a double click marks nothing, so it raises no click.
-  const bool firstPress = clicks % 2 == 1;
-  capture_ = Capture{target, target != nullptr && !target->IsWindowed() && firstPress};
-  if (handle_) Application->Windows().CaptureMouse(*handle_, true);
+  TWindow::MouseDown(button, x, y, clicks);
 }
 
 void TForm::MouseUp(MouseButton button, int x, int y) {
   if (button == MouseButton::Left && thumbDrag_) {
     thumbDrag_.reset();
-    if (handle_) Application->Windows().CaptureMouse(*handle_, false);
+    CaptureMouse(false);
     return;
   }
-  if (button != MouseButton::Left || !capture_) return;
-  const Capture released = *capture_;
-  CancelCapture();
-  TControl* c = released.control;
-  if (released.clickPending && c->BoundsRect().Contains(x, y) && c->OnClick()) c->OnClick()(c);
+  TWindow::MouseUp(button, x, y);
 }
 
 void TForm::CancelCapture() {
-  if (!capture_ && !thumbDrag_) return;
-  capture_.reset();
-  thumbDrag_.reset();
-  if (handle_) Application->Windows().CaptureMouse(*handle_, false);
-}
-
-void TForm::Resized(int clientWidth, int clientHeight) {
-  const TPoint size = DrawableSize(clientWidth, clientHeight, framebuffer_.Scale());
-  if (size.X == framebuffer_.Width() && size.Y == framebuffer_.Height()) return;
-  // When memory runs out, the form keeps the framebuffer it has, and the
-  // failure goes to the error report.
-  framebuffer_ = Framebuffer(size.X, size.Y, color_, framebuffer_.Scale());
-  InvalidateRect(framebuffer_.Bounds());
-  UpdateScrollBars();
+  if (thumbDrag_) {
+    thumbDrag_.reset();
+    CaptureMouse(false);
+  }
+  TWindow::CancelCapture();
 }
 
 void TForm::SetAutoScroll(bool v) {
@@ -216,13 +108,13 @@ void TForm::ControlBoundsChanged() {
 }
 
 void TForm::UpdateScrollBars() {
-  const std::int64_t width = framebuffer_.Width();
-  const std::int64_t height = framebuffer_.Height();
+  const std::int64_t width = Pixels().Width();
+  const std::int64_t height = Pixels().Height();
   // The extent of the controls as if the view were not scrolled; controls
   // wholly left of or above the window add nothing.
   std::int64_t hRange = 0;
   std::int64_t vRange = 0;
-  for (const TControl* c : controls_) {
+  for (const TControl* c : Controls()) {
     if (!c->Visible()) continue;
     const TRect b = c->BoundsRect();
     hRange = std::max(hRange, b.Right + hScroll_.Position());
@@ -265,11 +157,11 @@ void TForm::ScrollBy(std::int64_t dx, std::int64_t dy) {
 void TForm::MoveControls(std::int64_t dx, std::int64_t dy) {
   // Scrolling by d moves every control d the other way.
   scrolling_ = true;
-  for (TControl* c : controls_)
+  for (TControl* c : Controls())
     c->SetBounds(static_cast<std::int32_t>(c->Left() - dx), static_cast<std::int32_t>(c->Top() - dy), c->Width(),
                  c->Height());
   scrolling_ = false;
-  InvalidateRect(framebuffer_.Bounds());
+  InvalidateRect(Pixels().Bounds());
 }
 
 void TForm::PressScrollBar(ScrollBar& bar, int x, int y) {
@@ -283,7 +175,7 @@ void TForm::PressScrollBar(ScrollBar& bar, int x, int y) {
     case ScrollBar::Part::Thumb: {
       const TRect thumb = bar.ThumbRect();
       thumbDrag_ = ThumbDrag{&bar, bar.Along(x, y) - bar.Along(thumb.Left, thumb.Top)};
-      if (handle_) Application->Windows().CaptureMouse(*handle_, true);
+      CaptureMouse(true);
       break;
     }
     case ScrollBar::Part::None: break;
@@ -306,13 +198,78 @@ void TForm::MouseWheel(int notches) {
 
 void TForm::ScaleToScreen(int screenPixelsPerInch) {
   if (!scaled_) return;
+  TFont font = Font();
   if (screenPixelsPerInch != pixelsPerInch_)
-    font_.Height = static_cast<int>(MulDivRound(font_.Height, screenPixelsPerInch, pixelsPerInch_));
-  const int m = TextExtent(font_, "0").Y;
+    font.Height = static_cast<int>(MulDivRound(font.Height, screenPixelsPerInch, pixelsPerInch_));
+  SetFont(font);
+  const int m = App().Text().Extent(font, "0").Y;
   if (m == textHeight_) return;
-  for (TControl* c : controls_) {
+  for (TControl* c : Controls()) {
     const TBounds b = ScaleBounds({c->Left(), c->Top(), c->Width(), c->Height()}, m, textHeight_);
     c->SetBounds(static_cast<std::int32_t>(b.Left), static_cast<std::int32_t>(b.Top),
                  static_cast<std::int32_t>(b.Width), static_cast<std::int32_t>(b.Height));
   }
+}
+
+namespace {
+// The largest pixel size the font face can be set to.
+constexpr std::int32_t kLargestFontHeight = 65535;
+constexpr std::int32_t kMinInt32 = std::numeric_limits<std::int32_t>::min();
+
+// Changes one part of the form's font.
+template <class F>
+void ChangeFont(TForm& form, F change) {
+  TFont font = form.Font();
+  change(font);
+  form.SetFont(font);
+}
+}  // namespace
+
+void TForm::Loaded() {
+  // Scaling at creation sets the font to its height at 96 pixels per inch;
+  // the face must be able to take that height too.
+  if (scaled_ && pixelsPerInch_ != kLayoutPixelsPerInch) {
+    const std::int64_t height = MulDivRound(Font().Height, kLayoutPixelsPerInch, pixelsPerInch_);
+    if (height < -kLargestFontHeight || height > kLargestFontHeight)
+      throw EPropertyValue("PixelsPerInch", "PixelsPerInch " + std::to_string(pixelsPerInch_) +
+                                                " makes the font more than " + std::to_string(kLargestFontHeight) +
+                                                " pixels high");
+  }
+  // The toolkit lays out at 96 pixels per inch on every desktop (a denser
+  // one magnifies the whole window), so only a layout stored for another
+  // density or font is scaled.
+  ScaleToScreen(kLayoutPixelsPerInch);
+  for (TControl* c : Controls()) c->Loaded();
+}
+
+const ComponentClass& TForm::Class() {
+  static const ComponentClass kClass(
+      "TForm", nullptr, nullptr,
+      {
+          Property<TForm>("Left", [](TForm& f, const LayoutValue& v) { f.SetLeft(v.Int()); }),
+          Property<TForm>("Top", [](TForm& f, const LayoutValue& v) { f.SetTop(v.Int()); }),
+          // The window's inside is its outer size less the frame, in 32 bits.
+          Property<TForm>("Width", [](TForm& f, const LayoutValue& v) { f.SetWidth(v.IntAtLeast(kMinInt32 + 2 * kFrameWidth)); }),
+          Property<TForm>("Height",
+                          [](TForm& f, const LayoutValue& v) {
+                            f.SetHeight(v.IntAtLeast(kMinInt32 + kTitleBarHeight + 2 * kFrameWidth));
+                          }),
+          Property<TForm>("Caption", [](TForm& f, const LayoutValue& v) { f.SetCaption(v.Text()); }),
+          Property<TForm>("Color", [](TForm& f, const LayoutValue& v) { f.SetColor(v.Color()); }),
+          Property<TForm>("Font.Name",
+                          [](TForm& f, const LayoutValue& v) { ChangeFont(f, [&](TFont& font) { font.Name = v.Text(); }); }),
+          Property<TForm>("Font.Height",
+                          [](TForm& f, const LayoutValue& v) {
+                            const std::int32_t height = v.IntWithin(-kLargestFontHeight, kLargestFontHeight);
+                            ChangeFont(f, [&](TFont& font) { font.Height = height; });
+                          }),
+          Property<TForm>("Font.Color",
+                          [](TForm& f, const LayoutValue& v) { ChangeFont(f, [&](TFont& font) { font.Color = v.Color(); }); }),
+          Property<TForm>("PixelsPerInch", [](TForm& f, const LayoutValue& v) { f.SetPixelsPerInch(v.IntAtLeast(1)); }),
+          Property<TForm>("TextHeight", [](TForm& f, const LayoutValue& v) { f.SetTextHeight(v.IntAtLeast(1)); }),
+          Property<TForm>("Scaled", [](TForm& f, const LayoutValue& v) { f.SetScaled(v.Bool()); }),
+          Property<TForm>("OnActivate", [](TForm& f, const LayoutValue& v) { f.SetOnActivate(v.NotifyHandler()); }),
+          Property<TForm>("OnKeyDown", [](TForm& f, const LayoutValue& v) { f.SetOnKeyDown(v.KeyHandler()); }),
+      });
+  return kClass;
 }

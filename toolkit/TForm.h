@@ -1,32 +1,28 @@
 #pragma once
-// A top-level window holding controls. It paints them back to front into its
-// framebuffer, hit-tests clicks front to back and routes key-downs to OnKeyDown.
+// A form: a top-level window made from a stored layout, placed and sized by
+// its outer bounds, with scroll bars when its controls reach beyond it. Key
+// presses go to OnKeyDown first.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "Framebuffer.h"
-#include "TComponent.h"
 #include "ScrollBar.h"
-#include "TFont.h"
-#include "WindowSystem.h"
+#include "TWindow.h"
 
-class TControl;
+class ComponentClass;
 
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 
-class TForm : public TComponent {
+class TForm : public TWindow {
  public:
   // The nominal frame around the client area: Width and Height are outer sizes.
   static constexpr int kFrameWidth = 4;
   static constexpr int kTitleBarHeight = 26;
-  // The widest and highest client area the form draws, in device pixels.
-  static constexpr int kMaxDeviceSide = 8192;
 
-  TForm() = default;
-  ~TForm() override;
+  using TWindow::TWindow;
+  // The properties a stored layout may set on a form.
+  static const ComponentClass& Class();
 
   [[nodiscard]] const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
@@ -41,11 +37,7 @@ class TForm : public TComponent {
   // The area the controls show in: the window's inside less its scroll bars.
   [[nodiscard]] int ClientWidth() const;
   [[nodiscard]] int ClientHeight() const;
-  [[nodiscard]] TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
-  [[nodiscard]] TColor Color() const { return color_; }
-  void SetColor(TColor c) { color_ = c; }
-  [[nodiscard]] const TFont& Font() const { return font_; }
-  void SetFont(const TFont& font) { font_ = font; }
+  [[nodiscard]] TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
   // The screen density and the height of "0" in the font the layout was made for.
   [[nodiscard]] int PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(int v) { pixelsPerInch_ = v; }
@@ -61,8 +53,7 @@ class TForm : public TComponent {
   [[nodiscard]] const ScrollBar& VertScrollBar() const { return vScroll_; }
   // Scrolls the view by (dx, dy) pixels, kept within the scroll ranges.
   void ScrollBy(std::int64_t dx, std::int64_t dy);
-  // A control moved, changed size or was shown or hidden.
-  void ControlBoundsChanged();
+  void ControlBoundsChanged() override;
 
   // Fits the stored layout to a screen of `screenPixelsPerInch`: the font
   // grows with the density, and when the height of "0" in it differs from
@@ -74,51 +65,30 @@ class TForm : public TComponent {
   [[nodiscard]] const TKeyEvent& OnKeyDown() const { return onKeyDown_; }
   void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
 
-  // Places a control on the form, in front of those inserted before it.
-  void InsertControl(TControl* control);
-  [[nodiscard]] const std::vector<TControl*>& Controls() const { return controls_; }
+  // Checks the layout just read and fits it to the screen, then tells the
+  // controls it is loaded.
+  void Loaded();
 
-  // On the main form: asks the application to end and returns at once.
-  void Close();
+  void KeyDown(Word key, TShiftState shift) override;
+  void MouseDown(MouseButton button, int x, int y, int clicks) override;
+  void MouseUp(MouseButton button, int x, int y) override;
+  void MouseMove(int x, int y) override;
+  void MouseWheel(int notches) override;
+  void Activated() override;
+  void CancelCapture() override;
 
-  // Creates the native window, still hidden.
-  void CreateHandle();
-  [[nodiscard]] std::optional<WindowId> Handle() const { return handle_; }
-  void Show();
-
-  void InvalidateRect(const TRect& r);
-  [[nodiscard]] bool NeedsPaint() const { return !invalid_.empty(); }
-  // Repaints the invalid rectangles and presents them.
-  void PaintInvalid();
-  [[nodiscard]] const Framebuffer& Pixels() const { return framebuffer_; }
-
-  // Input from the application's dispatch.
-  void KeyDown(Word key, TShiftState shift);
-  void MouseDown(MouseButton button, int x, int y, int clicks);
-  void MouseUp(MouseButton button, int x, int y);
-  void MouseMove(int x, int y);
-  void MouseWheel(int notches);
-  void Resized(int clientWidth, int clientHeight);
-  [[nodiscard]] bool HasCapture() const { return capture_.has_value(); }
-  void CancelCapture();
+ protected:
+  [[nodiscard]] WindowOptions CreateOptions() const override;
+  void FramebufferResized() override { UpdateScrollBars(); }
+  void PaintRect(const TRect& r) override;
 
  private:
-  struct Capture {
-    TControl* control = nullptr;  // nothing: the form itself
-    bool clickPending = false;
-  };
-
   // A scroll bar held by its thumb.
   struct ThumbDrag {
     ScrollBar* bar = nullptr;
     std::int64_t grab = 0;  // where along the thumb it was taken
   };
 
-  // The topmost visible, enabled control holding the point.
-  [[nodiscard]] TControl* ControlAt(int x, int y) const;
-  void PaintRect(const TRect& r);
-  // The part of a client area of the given size that the form draws.
-  [[nodiscard]] static TPoint DrawableSize(int clientWidth, int clientHeight, int scale);
   // Shows or hides the scroll bars for the controls' extent and the window's
   // size, and scrolls back when a range shrank below the position.
   void UpdateScrollBars();
@@ -130,8 +100,6 @@ class TForm : public TComponent {
   std::int32_t top_ = 0;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
-  TColor color_ = clBtnFace;
-  TFont font_;
   int pixelsPerInch_ = 96;
   int textHeight_ = 13;
   bool scaled_ = true;
@@ -142,9 +110,4 @@ class TForm : public TComponent {
   std::optional<ThumbDrag> thumbDrag_;
   TNotifyEvent onActivate_;
   TKeyEvent onKeyDown_;
-  std::vector<TControl*> controls_;
-  std::optional<WindowId> handle_;
-  Framebuffer framebuffer_;
-  std::vector<TRect> invalid_;
-  std::optional<Capture> capture_;
 };

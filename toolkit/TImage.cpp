@@ -1,5 +1,7 @@
 #include "TImage.h"
 
+#include "ComponentClass.h"
+#include "Resources.h"
 #include "TCanvas.h"
 
 void TImage::SetPicture(TBitmap picture) {
@@ -30,4 +32,20 @@ void TImage::Paint(TCanvas& canvas) {
 bool TImage::IsOpaque() const {
   return !transparent_ && !picture_.Empty() && picture_.Width() >= Width() &&
          picture_.Height() >= Height();
+}
+
+const ComponentClass& TImage::Class() {
+  static const ComponentClass kClass(
+      "TImage", &TControl::Class(), MakeComponent<TImage>,
+      {
+          Property<TImage>("AutoSize", [](TImage& c, const LayoutValue& v) { c.SetAutoSize(v.Bool()); }),
+          Property<TImage>("Transparent", [](TImage& c, const LayoutValue& v) { c.SetTransparent(v.Bool()); }),
+          // A picture built into the program, by its resource name.
+          Property<TImage>("Picture",
+                           [](TImage& c, const LayoutValue& v) {
+                             const std::string name = v.Name();
+                             c.SetPicture(TBitmap::FromBmp(FindResource(name), name));
+                           }),
+      });
+  return kClass;
 }

@@ -8,6 +8,8 @@
 
 class TImage : public TControl {
  public:
+  static const ComponentClass& Class();
+
   [[nodiscard]] const TBitmap& Picture() const { return picture_; }
   // With AutoSize on, the control takes the picture's size.
   void SetPicture(TBitmap picture);

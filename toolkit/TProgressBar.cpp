@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ComponentClass.h"
 #include "TCanvas.h"
 
 namespace {
@@ -54,4 +55,16 @@ void TProgressBar::Paint(TCanvas& canvas) {
   for (std::int64_t x = left; x < fillEnd; x += block + kGap)
     canvas.FillRect({x + 1, r.Top + kBorder + 1, std::min(x + 1 + block, fillEnd), r.Bottom - kBorder - 1},
                     kBlock);
+}
+
+const ComponentClass& TProgressBar::Class() {
+  static const ComponentClass kClass(
+      "TProgressBar", &TControl::Class(), MakeComponent<TProgressBar>,
+      {
+          Property<TProgressBar>("Min", [](TProgressBar& c, const LayoutValue& v) { c.SetMin(v.Int()); }),
+          Property<TProgressBar>("Max", [](TProgressBar& c, const LayoutValue& v) { c.SetMax(v.Int()); }),
+          Property<TProgressBar>("Position", [](TProgressBar& c, const LayoutValue& v) { c.SetPosition(v.Int()); }),
+          Property<TProgressBar>("TabOrder", [](TProgressBar& c, const LayoutValue& v) { c.SetTabOrder(v.Int()); }),
+      });
+  return kClass;
 }

@@ -6,6 +6,8 @@
 
 class TProgressBar : public TControl {
  public:
+  static const ComponentClass& Class();
+
   [[nodiscard]] std::int32_t Min() const { return min_; }
   [[nodiscard]] std::int32_t Max() const { return max_; }
   [[nodiscard]] std::int32_t Position() const { return position_; }
@@ -22,6 +24,8 @@ class TProgressBar : public TControl {
   void Paint(TCanvas& canvas) override;
   [[nodiscard]] bool IsOpaque() const override { return true; }
   [[nodiscard]] bool IsWindowed() const override { return true; }
+  // Takes presses over its area, but raises no click.
+  void MouseDown(MouseButton /*button*/, int /*x*/, int /*y*/, int /*clicks*/) override {}
 
  private:
   void Clamp();

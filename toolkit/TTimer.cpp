@@ -1,17 +1,9 @@
 #include "TTimer.h"
 
-#include <stdexcept>
-
+#include "ComponentClass.h"
 #include "TApplication.h"
 
-namespace {
-TApplication& CurrentApplication() {
-  if (Application == nullptr) throw std::logic_error("TTimer needs an application object");
-  return *Application;
-}
-}  // namespace
-
-TTimer::TTimer() : app_(CurrentApplication()) { app_.RegisterTimer(this); }
+TTimer::TTimer(TApplication& app) : app_(app) { app_.RegisterTimer(this); }
 
 TTimer::~TTimer() { app_.UnregisterTimer(this); }
 
@@ -49,4 +41,19 @@ void TTimer::Tick() {
   // the timer is touched after it.
   const TNotifyEvent handler = onTimer_;
   handler(this);
+}
+
+const ComponentClass& TTimer::Class() {
+  static const ComponentClass kClass(
+      "TTimer", nullptr, [](TApplication& app) { return std::make_unique<TTimer>(app); },
+      {
+          Property<TTimer>("Enabled", [](TTimer& t, const LayoutValue& v) { t.SetEnabled(v.Bool()); }),
+          Property<TTimer>("Interval",
+                           [](TTimer& t, const LayoutValue& v) {
+                             if (v.Int() < 0) v.Fail("Interval cannot be negative");
+                             t.SetInterval(static_cast<std::uint32_t>(v.Int()));
+                           }),
+          Property<TTimer>("OnTimer", [](TTimer& t, const LayoutValue& v) { t.SetOnTimer(v.NotifyHandler()); }),
+      });
+  return kClass;
 }

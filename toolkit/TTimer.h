@@ -7,12 +7,14 @@
 #include "TComponent.h"
 #include "Types.h"
 
+class ComponentClass;
 class TApplication;
 
 class TTimer : public TComponent {
  public:
-  TTimer();
+  explicit TTimer(TApplication& app);
   ~TTimer() override;
+  static const ComponentClass& Class();
 
   [[nodiscard]] bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);

@@ -1,14 +1,17 @@
 #pragma once
 // The one seam between the toolkit and a window system: top-level windows,
-// raw input, presenting pixels, the clock and waiting. The toolkit routes all
-// input itself; a backend only translates.
+// raw input, presenting pixels, text, the clock and waiting. The toolkit
+// routes all input itself; a backend only translates. Calls a window system
+// may do without have defaults that do nothing.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "Framebuffer.h"
 #include "TIcon.h"
+#include "TextRenderer.h"
 #include "Types.h"
 
 using WindowId = std::uint32_t;
@@ -19,7 +22,7 @@ struct RawEvent {
   enum class Kind : std::uint8_t {
     KeyDown,       // Key, Shift
     KeyUp,         // Key, Shift
-    MouseDown,     // Button, X, Y (client), Clicks
+    MouseDown,     // Button, X, Y (client), Time, Clicks
     MouseUp,       // Button, X, Y (client)
     MouseMove,     // X, Y (client): the pointer moved
     MouseWheel,    // Y: notches turned, positive away from the user
@@ -37,7 +40,10 @@ struct RawEvent {
   MouseButton Button = MouseButton::Left;
   int X = 0;
   int Y = 0;
-  int Clicks = 1;
+  // Presses in a row, where the window system counts them itself; 0 leaves
+  // the counting to the toolkit, by Time and place.
+  int Clicks = 0;
+  Millis Time{0};  // when a press happened, on the clock of Now()
   int Width = 0;
   int Height = 0;
 };
@@ -65,20 +71,26 @@ class WindowSystem {
   WindowSystem& operator=(const WindowSystem&) = delete;
   virtual ~WindowSystem() = default;
 
+  // The text rasteriser for this platform; the application owns it.
+  virtual std::unique_ptr<TextRenderer> CreateTextRenderer() = 0;
   virtual WindowId CreateWindow(const WindowOptions& options) = 0;
   virtual void DestroyWindow(WindowId id) = 0;
   virtual void ShowWindow(WindowId id, ShowMode mode) = 0;
-  // The picture in the window's title bar and task-bar entry.
-  virtual void SetIcon(WindowId id, const TIcon& icon) = 0;
   // Gives the window the keyboard focus; an Activate event follows.
   virtual void FocusWindow(WindowId id) = 0;
+  // Shows the given device rectangles of the window's pixels.
   virtual void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) = 0;
-  virtual void CaptureMouse(WindowId id, bool on) = 0;
-  virtual void SetClipboardText(const std::string& text) = 0;
   [[nodiscard]] virtual TPoint ScreenSize() const = 0;
-  [[nodiscard]] virtual int PixelsPerInch() const = 0;
   [[nodiscard]] virtual Millis Now() const = 0;
   // Returns the next raw event, or nothing once `deadline` has passed.
   // Without a deadline it waits for as long as it takes.
   virtual std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) = 0;
+
+  // The picture in the window's title bar and task-bar entry.
+  virtual void SetIcon(WindowId /*id*/, const TIcon& /*icon*/) {}
+  // Keeps the mouse's input for the window while a button is held outside it.
+  virtual void CaptureMouse(WindowId /*id*/, bool /*on*/) {}
+  virtual void SetClipboardText(const std::string& /*text*/) {}
+  // The desktop's logical density.
+  [[nodiscard]] virtual int PixelsPerInch() const { return 96; }
 };

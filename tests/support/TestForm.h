@@ -19,6 +19,7 @@
 class TTestForm : public TForm {
  public:
   static constexpr const char* ClassName = "TTestForm";
+  using TForm::TForm;
 };
 
 // A picture of one colour.
@@ -78,7 +79,7 @@ class TestFormApp : public ScriptedAppTest {
   HeadlessWindowSystem& Idle(Millis ms) { return ws_.Wait(ms).Then([] {}); }
 
   // A timer owned by the form.
-  TTimer* AddTimer() { return form_->Add(std::make_unique<TTimer>()); }
+  TTimer* AddTimer() { return form_->Add(std::make_unique<TTimer>(app_)); }
 
   // The key-downs the form's handler saw, in order.
   struct KeyCall {

@@ -1,5 +1,9 @@
 #include "HeadlessWindowSystem.h"
 
+#include "../LegacyText.h"
+
+std::unique_ptr<TextRenderer> HeadlessWindowSystem::CreateTextRenderer() { return std::make_unique<LegacyText>(); }
+
 HeadlessWindowSystem& HeadlessWindowSystem::Push(Item item) {
   item.delay = pendingDelay_;
   pendingDelay_ = Millis{0};
@@ -127,6 +131,7 @@ std::optional<RawEvent> HeadlessWindowSystem::WaitEvent(std::optional<Millis> de
       if (!item.event) continue;
       RawEvent e = *item.event;
       if (item.toFocused) e.Window = focused_.value_or(1);
+      e.Time = now_;
       return e;
     }
     if (poll) return std::nullopt;

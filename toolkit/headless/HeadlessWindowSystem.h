@@ -34,6 +34,8 @@ class HeadlessWindowSystem : public WindowSystem {
   HeadlessWindowSystem& KeyDown(Word key, TShiftState shift = {});
   HeadlessWindowSystem& KeyUp(Word key, TShiftState shift = {});
   // Mouse events go to the first window created (the main window) unless given.
+  // `clicks` is the count of presses in a row, as a window system that counts
+  // them reports it; 0 leaves the counting to the toolkit.
   HeadlessWindowSystem& Press(int x, int y, MouseButton button = MouseButton::Left, int clicks = 1,
                               WindowId window = 1);
   HeadlessWindowSystem& Release(int x, int y, MouseButton button = MouseButton::Left,
@@ -58,6 +60,7 @@ class HeadlessWindowSystem : public WindowSystem {
   [[nodiscard]] const std::string& Clipboard() const { return clipboard_; }
   [[nodiscard]] bool MouseCaptured() const { return captured_.has_value(); }
 
+  std::unique_ptr<TextRenderer> CreateTextRenderer() override;
   WindowId CreateWindow(const WindowOptions& options) override;
   void DestroyWindow(WindowId id) override;
   void ShowWindow(WindowId id, ShowMode mode) override;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../Exceptions.h"
+#include "../LegacyText.h"
+#include "SdlBackend.h"
 #include "KeyMap.h"
 #include "VideoDriver.h"
 #include "X11Connection.h"
@@ -22,9 +24,6 @@
 #include "XWindowIcon.h"
 
 namespace {
-
-constexpr std::uint32_t kDoubleClickMillis = 500;
-constexpr int kDoubleClickSlop = 4;  // pixels a second press may stray from the first
 
 EWindowSystemError SdlError(const std::string& what) {
   return EWindowSystemError(what + ": " + SDL_GetError());
@@ -112,6 +111,8 @@ std::optional<WindowId> SdlWindowSystem::FromSdl(std::uint32_t sdlWindowId) cons
   if (it == bySdlId_.end()) return std::nullopt;
   return it->second;
 }
+
+std::unique_ptr<TextRenderer> SdlWindowSystem::CreateTextRenderer() { return std::make_unique<LegacyText>(); }
 
 WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
   const int x = options.Centered ? SDL_WINDOWPOS_CENTERED : options.Left;
@@ -306,18 +307,18 @@ std::optional<RawEvent> SdlWindowSystem::TranslateKey(const SDL_KeyboardEvent& e
                   .Shift = ShiftFromSdl(e.keysym.mod)};
 }
 
-std::optional<RawEvent> SdlWindowSystem::TranslateButton(const SDL_MouseButtonEvent& e) {
+// SDL's own count of presses ignores which window was clicked: the toolkit
+// counts them.
+std::optional<RawEvent> SdlWindowSystem::TranslateButton(const SDL_MouseButtonEvent& e) const {
   const auto window = FromSdl(e.windowID);
   const auto button = ButtonFromSdl(e.button);
   if (!window || !button) return std::nullopt;
-  RawEvent event{.Window = *window, .Button = *button, .X = e.x, .Y = e.y};
-  if (e.type == SDL_MOUSEBUTTONDOWN) {
-    event.kind = RawEvent::Kind::MouseDown;
-    event.Clicks = CountClick(*window, e);
-  } else {
-    event.kind = RawEvent::Kind::MouseUp;
-  }
-  return event;
+  return RawEvent{.kind = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp,
+                  .Window = *window,
+                  .Button = *button,
+                  .X = e.x,
+                  .Y = e.y,
+                  .Time = Millis{e.timestamp}};
 }
 
 // Moves matter only while the left button is held (dragging a scroll bar's
@@ -333,24 +334,6 @@ std::optional<RawEvent> SdlWindowSystem::TranslateWheel(const SDL_MouseWheelEven
   const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
   if (!window || notches == 0) return std::nullopt;
   return RawEvent{.kind = RawEvent::Kind::MouseWheel, .Window = *window, .Y = notches};
-}
-
-// SDL's own count ignores which window was clicked, so presses are counted here:
-// a press continues the series when it repeats the last one's window and button
-// soon enough and close enough.
-int SdlWindowSystem::CountClick(WindowId window, const SDL_MouseButtonEvent& e) {
-  const bool continues = lastPress_.Clicks > 0 && lastPress_.Window == window &&
-                         lastPress_.Button == e.button &&
-                         e.timestamp - lastPress_.Time <= kDoubleClickMillis &&
-                         std::abs(e.x - lastPress_.X) <= kDoubleClickSlop &&
-                         std::abs(e.y - lastPress_.Y) <= kDoubleClickSlop;
-  lastPress_ = Press{.Window = window,
-                     .Button = e.button,
-                     .Time = e.timestamp,
-                     .X = e.x,
-                     .Y = e.y,
-                     .Clicks = continues ? lastPress_.Clicks + 1 : 1};
-  return lastPress_.Clicks;
 }
 
 std::optional<RawEvent> SdlWindowSystem::TranslateWindowEvent(const SDL_WindowEvent& e) const {
@@ -369,3 +352,5 @@ std::optional<RawEvent> SdlWindowSystem::TranslateWindowEvent(const SDL_WindowEv
     default: return std::nullopt;
   }
 }
+
+std::unique_ptr<WindowSystem> CreateSdlWindowSystem() { return std::make_unique<SdlWindowSystem>(); }

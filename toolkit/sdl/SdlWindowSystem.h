@@ -18,6 +18,7 @@ class SdlWindowSystem : public WindowSystem {
   SdlWindowSystem();
   ~SdlWindowSystem() override;
 
+  std::unique_ptr<TextRenderer> CreateTextRenderer() override;
   WindowId CreateWindow(const WindowOptions& options) override;
   void DestroyWindow(WindowId id) override;
   void ShowWindow(WindowId id, ShowMode mode) override;
@@ -32,16 +33,6 @@ class SdlWindowSystem : public WindowSystem {
   std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
 
  private:
-  // The last press, to count double clicks within one window.
-  struct Press {
-    WindowId Window = 0;
-    std::uint8_t Button = 0;
-    std::uint32_t Time = 0;  // SDL ticks
-    int X = 0;
-    int Y = 0;
-    int Clicks = 0;
-  };
-
   [[nodiscard]] SDL_Window* Find(WindowId id) const;
   [[nodiscard]] std::optional<WindowId> FromSdl(std::uint32_t sdlWindowId) const;
   // SDL's event filter: takes every event into events_.
@@ -52,11 +43,10 @@ class SdlWindowSystem : public WindowSystem {
   void Sleep(int timeoutMillis);
   std::optional<RawEvent> Translate(const SDL_Event& e);
   std::optional<RawEvent> TranslateKey(const SDL_KeyboardEvent& e) const;
-  std::optional<RawEvent> TranslateButton(const SDL_MouseButtonEvent& e);
+  std::optional<RawEvent> TranslateButton(const SDL_MouseButtonEvent& e) const;
   std::optional<RawEvent> TranslateMotion(const SDL_MouseMotionEvent& e) const;
   std::optional<RawEvent> TranslateWheel(const SDL_MouseWheelEvent& e) const;
   std::optional<RawEvent> TranslateWindowEvent(const SDL_WindowEvent& e) const;
-  int CountClick(WindowId window, const SDL_MouseButtonEvent& e);
 
   SignalPipe signals_;
   std::deque<SDL_Event> events_;
@@ -64,7 +54,6 @@ class SdlWindowSystem : public WindowSystem {
   std::map<WindowId, SDL_Window*> windows_;
   std::map<std::uint32_t, WindowId> bySdlId_;
   WindowId nextId_ = 1;
-  Press lastPress_;
   // The desktop's logical density, read once at start.
   int pixelsPerInch_ = 96;
 };

@@ -1,4 +1,4 @@
-// Text with SDL_ttf, from the font face compiled into the program.
+// Text with SDL_ttf (to be replaced), from the font face compiled into the program.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -8,7 +8,7 @@
 
 #include "Cp1252.h"
 #include "Exceptions.h"
-#include "TextRenderer.h"
+#include "LegacyText.h"
 
 extern const std::uint8_t kSansFont[];
 extern const std::size_t kSansFont_size;
@@ -53,7 +53,8 @@ TTF_Font* Face(const TFont& font) {
 
 }  // namespace
 
-TPoint TextExtent(const TFont& font, const std::string& text) {
+TPoint LegacyText::Extent(const TFont& font, std::string_view view) {
+  const std::string text(view);
   TTF_Font* face = Face(font);
   if (text.empty()) return {0, TTF_FontHeight(face)};
   int w = 0;
@@ -62,8 +63,9 @@ TPoint TextExtent(const TFont& font, const std::string& text) {
   return {w, h};
 }
 
-void RenderText(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y,
-                const std::string& text, const TFont& font) {
+void LegacyText::Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y,
+                      std::string_view view, const TFont& font) {
+  const std::string text(view);
   if (text.empty()) return;
   const SDL_Color color{static_cast<Uint8>(font.Color >> 16), static_cast<Uint8>(font.Color >> 8),
                         static_cast<Uint8>(font.Color), 255};

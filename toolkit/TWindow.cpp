@@ -1,0 +1,211 @@
+#include "TWindow.h"
+
+#include <algorithm>
+
+#include "TApplication.h"
+#include "TCanvas.h"
+#include "TControl.h"
+#include "TForm.h"
+#include "VirtualKeys.h"
+
+TWindow::~TWindow() {
+  // Controls no longer take themselves off one by one.
+  controls_.clear();
+  activeControl_ = nullptr;
+  capture_.reset();
+  DestroyComponents();
+  DestroyHandle();
+}
+
+WindowSystem& TWindow::Backend() const { return app_.Backend(); }
+
+void TWindow::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  control->SetParent(this);
+  InvalidateRect(control->BoundsRect());
+  ControlBoundsChanged();
+}
+
+void TWindow::RemoveControl(TControl* control) {
+  if (std::erase(controls_, control) == 0) return;
+  control->SetParent(nullptr);
+  if (activeControl_ == control) activeControl_ = nullptr;
+  // A capture outlives its control: the release still ends it.
+  if (capture_ && capture_->control == control) capture_->control = nullptr;
+  if (control->Visible()) InvalidateRect(control->BoundsRect());
+  ControlBoundsChanged();
+}
+
+void TWindow::CreateHandle() {
+  if (handle_) return;
+  const WindowOptions options = CreateOptions();
+  handle_ = app_.CreateWindow(options);
+  app_.AddWindow(this);
+  if (!options.Dialog) Backend().SetIcon(*handle_, app_.Icon());
+  const TPoint size = DrawableSize(options.ClientWidth, options.ClientHeight);
+  framebuffer_ = Framebuffer(size.X, size.Y, color_, app_.Scale());
+  InvalidateRect(framebuffer_.Bounds());
+  FramebufferResized();
+}
+
+void TWindow::DestroyHandle() {
+  if (!handle_) return;
+  const WindowId id = *handle_;
+  handle_.reset();
+  capture_.reset();
+  app_.RemoveWindow(this);
+  Backend().DestroyWindow(id);
+}
+
+TPoint TWindow::DrawableSize(int clientWidth, int clientHeight) const {
+  // The framebuffer grows no further than kMaxDeviceSide; beyond it the
+  // window shows nothing of its controls.
+  const int maxSide = kMaxDeviceSide / app_.Scale();
+  return {std::clamp(clientWidth, 0, maxSide), std::clamp(clientHeight, 0, maxSide)};
+}
+
+void TWindow::Show() {
+  CreateHandle();
+  Backend().ShowWindow(*handle_, ShowMode::Normal);
+}
+
+TModalResult TWindow::ShowModal() {
+  CreateHandle();
+  modalResult_ = TModalResult::None;
+  app_.PushModal(this);
+  modal_ = true;
+  try {
+    Backend().ShowWindow(*handle_, ShowMode::Normal);
+    Backend().FocusWindow(*handle_);
+    while (modalResult_ == TModalResult::None && !app_.Terminated()) app_.HandleMessage();
+  } catch (...) {
+    EndModal();
+    throw;
+  }
+  EndModal();
+  return modalResult_;
+}
+
+void TWindow::EndModal() {
+  modal_ = false;
+  DestroyHandle();
+  app_.PopModal(this);
+}
+
+void TWindow::Close() {
+  if (modal_) modalResult_ = TModalResult::Cancel;
+  else if (app_.MainForm() == this) app_.Terminate();
+}
+
+void TWindow::InvalidateRect(const TRect& r) {
+  const TRect a = r.Intersect(framebuffer_.Bounds());
+  if (a.IsEmpty()) return;
+  for (TRect& old : invalid_) {
+    if (a.Inside(old)) return;
+    if (old.Inside(a)) {
+      old = a;
+      return;
+    }
+  }
+  invalid_.push_back(a);
+}
+
+void TWindow::PaintInvalid() {
+  std::vector<TRect> rects;
+  rects.swap(invalid_);
+  for (TRect& r : rects) {
+    PaintRect(r);
+    r = framebuffer_.ToDevice(r);
+  }
+  if (handle_) Backend().Present(*handle_, framebuffer_, rects);
+}
+
+void TWindow::PaintRect(const TRect& r) {
+  const TRect client = r.Intersect(ClientRect());
+  if (client.IsEmpty()) return;
+
+  std::vector<TControl*> graphic;
+  std::vector<TControl*> windowed;
+  for (TControl* c : controls_)
+    if (c->Visible()) (c->IsWindowed() ? windowed : graphic).push_back(c);
+
+  // Start at the topmost opaque control that covers the whole rectangle:
+  // nothing beneath it shows, so moves over the background do not flicker.
+  std::size_t first = 0;
+  bool covered = false;
+  for (std::size_t i = graphic.size(); i-- > 0;) {
+    if (graphic[i]->IsOpaque() && client.Inside(graphic[i]->BoundsRect())) {
+      first = i;
+      covered = true;
+      break;
+    }
+  }
+  if (!covered) Canvas(client).FillRect(client, color_);
+  auto paint = [&](TControl* c) {
+    TCanvas canvas = Canvas(client.Intersect(c->BoundsRect()));
+    if (!canvas.ClipRect().IsEmpty()) c->Paint(canvas);
+  };
+  for (std::size_t i = first; i < graphic.size(); ++i) paint(graphic[i]);
+  for (TControl* c : windowed) paint(c);
+}
+
+void TWindow::KeyDown(Word key, TShiftState shift) {
+  if (activeControl_ != nullptr && activeControl_->KeyDown(key, shift)) return;
+  for (TControl* c : controls_)
+    if (c->Visible() && c->Enabled() && c->DialogKey(key, shift)) return;
+  if (key == vk::F4 && shift.Contains(TShiftState::ssAlt)) Close();
+}
+
+void TWindow::KeyUp(Word key, TShiftState shift) {
+  if (activeControl_ != nullptr) activeControl_->KeyUp(key, shift);
+}
+
+TControl* TWindow::ControlAt(int x, int y) const {
+  auto hit = [&](const TControl* c) { return c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y); };
+  if (!ClientRect().Contains(x, y)) return nullptr;
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+    if ((*it)->IsWindowed() && hit(*it)) return *it;
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+    if (!(*it)->IsWindowed() && hit(*it)) return *it;
+  return nullptr;
+}
+
+void TWindow::MouseDown(MouseButton button, int x, int y, int clicks) {
+  if (button != MouseButton::Left) return;
+  TControl* target = ControlAt(x, y);
+  capture_ = Capture{target};
+  CaptureMouse(true);
+  if (target != nullptr) target->MouseDown(button, x, y, clicks);
+}
+
+void TWindow::MouseUp(MouseButton button, int x, int y) {
+  if (button != MouseButton::Left || !capture_) return;
+  TControl* control = capture_->control;
+  capture_.reset();
+  CaptureMouse(false);
+  if (control != nullptr) control->MouseUp(button, x, y);
+}
+
+void TWindow::CancelCapture() {
+  if (!capture_) return;
+  TControl* control = capture_->control;
+  capture_.reset();
+  CaptureMouse(false);
+  if (control != nullptr) control->CancelMode();
+}
+
+TCanvas TWindow::Canvas(const TRect& clip) { return {framebuffer_, clip, app_.Text()}; }
+
+void TWindow::CaptureMouse(bool on) {
+  if (handle_) Backend().CaptureMouse(*handle_, on);
+}
+
+void TWindow::Resized(int clientWidth, int clientHeight) {
+  const TPoint size = DrawableSize(clientWidth, clientHeight);
+  if (size.X == framebuffer_.Width() && size.Y == framebuffer_.Height()) return;
+  // When memory runs out, the window keeps the framebuffer it has, and the
+  // failure goes to the error report.
+  framebuffer_ = Framebuffer(size.X, size.Y, color_, framebuffer_.Scale());
+  InvalidateRect(framebuffer_.Bounds());
+  FramebufferResized();
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The window system on SDL2, for the program to create without seeing SDL.
+#include <memory>
+
+#include "../WindowSystem.h"
+
+// Opens the display; throws EWindowSystemError naming what failed when there
+// is none to open.
+std::unique_ptr<WindowSystem> CreateSdlWindowSystem();
