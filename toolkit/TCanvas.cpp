@@ -2,7 +2,7 @@
 
 #include "TBitmap.h"
 #include "TFont.h"
-#include "TextRenderer.h"
+#include "TtfText.h"
 
 void TCanvas::FillRect(const TRect& r, TColor color) {
   const TRect a = target_.ToDevice(r).Intersect(deviceClip_);

@@ -7,7 +7,7 @@
 #include "Cp1252.h"
 #include "Scaling.h"
 #include "TControl.h"
-#include "TextRenderer.h"
+#include "TtfText.h"
 #include "VirtualKeys.h"
 
 TForm::~TForm() {

@@ -2,7 +2,7 @@
 
 #include "TCanvas.h"
 #include "TForm.h"
-#include "TextRenderer.h"
+#include "TtfText.h"
 
 void TLabel::SetCaption(std::string caption) {
   if (caption == caption_) return;

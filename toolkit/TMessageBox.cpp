@@ -6,7 +6,7 @@
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TForm.h"
-#include "TextRenderer.h"
+#include "TtfText.h"
 #include "TextWrap.h"
 #include "VirtualKeys.h"
 

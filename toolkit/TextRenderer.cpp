@@ -8,7 +8,7 @@
 
 #include "Cp1252.h"
 #include "Exceptions.h"
-#include "TextRenderer.h"
+#include "TtfText.h"
 
 extern const std::uint8_t kSansFont[];
 extern const std::size_t kSansFont_size;
