@@ -8,8 +8,8 @@
 #         checks of the installed game and its package (the default)
 set -euo pipefail
 
-# Compiler, CMake, SDL2 with SDL2_ttf, Xlib, zlib, the font built into the game.
-game=(g++ make cmake libsdl2-dev libsdl2-ttf-dev libx11-dev zlib1g-dev fonts-dejavu-core)
+# Compiler, CMake, SDL2, FreeType, Xlib, zlib, the font built into the game.
+game=(g++ make cmake libsdl2-dev libfreetype-dev libx11-dev zlib1g-dev fonts-dejavu-core)
 # A virtual display, driving it and taking pictures: Xvfb, xdotool, xset, ImageMagick.
 demo=(xvfb xdotool x11-xserver-utils imagemagick)
 # What cpack needs to find the package's dependencies: dpkg-shlibdeps, file.

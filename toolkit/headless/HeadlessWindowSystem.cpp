@@ -1,8 +1,8 @@
 #include "HeadlessWindowSystem.h"
 
-#include "../LegacyText.h"
+#include "../freetype/BuiltInFont.h"
 
-std::unique_ptr<TextRenderer> HeadlessWindowSystem::CreateTextRenderer() { return std::make_unique<LegacyText>(); }
+std::unique_ptr<TextRenderer> HeadlessWindowSystem::CreateTextRenderer() { return CreateBuiltInFontText(); }
 
 HeadlessWindowSystem& HeadlessWindowSystem::Push(Item item) {
   item.delay = pendingDelay_;

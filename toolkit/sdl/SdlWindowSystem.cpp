@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../Exceptions.h"
-#include "../LegacyText.h"
+#include "../freetype/BuiltInFont.h"
 #include "SdlBackend.h"
 #include "KeyMap.h"
 #include "VideoDriver.h"
@@ -112,7 +112,7 @@ std::optional<WindowId> SdlWindowSystem::FromSdl(std::uint32_t sdlWindowId) cons
   return it->second;
 }
 
-std::unique_ptr<TextRenderer> SdlWindowSystem::CreateTextRenderer() { return std::make_unique<LegacyText>(); }
+std::unique_ptr<TextRenderer> SdlWindowSystem::CreateTextRenderer() { return CreateBuiltInFontText(); }
 
 WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
   const int x = options.Centered ? SDL_WINDOWPOS_CENTERED : options.Left;
