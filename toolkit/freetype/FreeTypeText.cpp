@@ -192,8 +192,8 @@ void FreeTypeText::Draw(Framebuffer& target, const TRect& clip, std::int64_t x, 
                         .Intersect(clip)
                         .Intersect(target.DeviceBounds());
   if (box.IsEmpty()) return;
-  // Where glyphs overlap their coverages are OR-ed, not added or maxed: so
-  // SDL_ttf did, and texts look as they did with it.
+  // Where glyphs overlap their coverages are OR-ed, not added or maxed, so
+  // texts keep the pixels they always had.
   const auto width = box.Right - box.Left;
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width * (box.Bottom - box.Top)), 0);
   face_->Layout(size, text, [&](std::uint8_t b, int pen) {
