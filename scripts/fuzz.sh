@@ -5,6 +5,7 @@
 # fuzz/corpus/<target>/. Inputs that find new paths collect in
 # build-fuzz/corpus/<target>/; a failing input is kept in build-fuzz/crashes/.
 #   bash scripts/fuzz.sh [seconds] [target...]     targets: layout bitmap icon wrap
+# KUNO_WERROR=ON in the environment makes warnings errors (scripts/test.sh sets it in CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
@@ -15,6 +16,7 @@ targets=("$@")
 bash scripts/setup.sh
 build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUNO_FUZZ=ON \
+  -DKUNO_WERROR="${KUNO_WERROR:-OFF}" \
   -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 

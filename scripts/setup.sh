@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when missing.
-# Usage: setup.sh [game|demo|package|test]
+# Usage: setup.sh [game|demo|package|lint|test]
 #   game: building the game alone (the player's command)
 #   demo: playing a scripted round on a virtual display and keeping pictures of it
 #   package: building the game and its Debian package
+#   lint: checking the sources' format and running clang-tidy on them
 #   test: everything: the game, the test suites, the end-to-end tests and the
 #         checks of the installed game and its package (the default)
 set -euo pipefail
@@ -14,19 +15,23 @@ game=(g++ make cmake libsdl2-dev libfreetype-dev libx11-dev zlib1g-dev fonts-dej
 demo=(xvfb xdotool x11-xserver-utils imagemagick)
 # What cpack needs to find the package's dependencies: dpkg-shlibdeps, file.
 package=("${game[@]}" dpkg-dev file)
+# clang-format and clang-tidy, the headers of everything the sources use, and
+# jq to read the compile commands.
+lint=("${game[@]}" libgtest-dev libxtst-dev clang-format-14 clang-tidy-14 jq)
 # GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
 # entry's and metainfo's validators; clang with its libFuzzer and sanitizer
-# runtimes for fuzzing.
+# runtimes for fuzzing; what scripts/lint.sh needs.
 test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
-  clang-14 libclang-rt-14-dev)
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq)
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;
   demo) packages=("${demo[@]}") ;;
   package) packages=("${package[@]}") ;;
+  lint) packages=("${lint[@]}") ;;
   test) packages=("${test[@]}") ;;
   *)
-    echo "setup.sh: unknown task '$1' (game, demo, package or test)" >&2
+    echo "setup.sh: unknown task '$1' (game, demo, package, lint or test)" >&2
     exit 2
     ;;
 esac

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
-# for a few seconds on its corpus.
+# Builds everything and runs every test but the benchmarks, then the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
+# target for a few seconds on its corpus, then the lint checks. In CI
+# (CI=true) compiler warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR=build bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)"
-BUILD_DIR=build-sanitize bash scripts/build.sh -DKUNO_SANITIZE=ON
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+export KUNO_WERROR=$werror
+BUILD_DIR=build bash scripts/build.sh -DKUNO_WERROR="$werror"
+ctest --test-dir build --output-on-failure -j "$(nproc)" -LE bench
+BUILD_DIR=build-sanitize bash scripts/build.sh -DKUNO_SANITIZE=ON -DKUNO_WERROR="$werror"
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE bench
 bash scripts/fuzz.sh 10
+bash scripts/lint.sh build

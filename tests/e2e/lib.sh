@@ -20,6 +20,14 @@ fail() {
   exit 1
 }
 
+# Ends the test as skipped, saying why in one line; in CI a failure instead,
+# since CI installs everything the tests need.
+skip() {
+  [ "${CI:-}" != true ] || fail "$*"
+  echo "SKIP: $*" >&2
+  exit 77
+}
+
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
@@ -31,7 +39,10 @@ trap cleanup EXIT
 # Starts Xvfb on a free display number and exports DISPLAY. With a density
 # ($1, pixels per inch) the server's resolution and Xft.dpi are set to it, on
 # a screen large enough for a magnified window.
+# Where no Xvfb can be started the test is skipped (exit code 77, which CTest
+# reports as skipped), except in CI, where that fails it.
 start_xvfb() {
+  command -v Xvfb >/dev/null || skip "there is no Xvfb to start (Debian package xvfb)"
   local dpi=${1:-} screen=1280x1024x24
   [ -n "$dpi" ] && screen=2560x1600x24
   local fifo="$WORK/displayfd"
@@ -40,7 +51,7 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "$screen" ${dpi:+-dpi "$dpi"} -nolisten tcp -noreset 3>"$fifo" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   local number
-  read -r -t 20 number <"$fifo" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  read -r -t 20 number <"$fifo" || skip "Xvfb did not start: $(tr -s '\n' ' ' <"$WORK/xvfb.log" | cut -c1-200)"
   export DISPLAY=":$number"
   [ -z "$dpi" ] || echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
   # Held keys would repeat; the tests press each key once.

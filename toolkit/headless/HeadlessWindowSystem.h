@@ -1,4 +1,7 @@
 #pragma once
+#ifndef KUNO_BACKEND_HEADLESS
+#error "toolkit/headless is a window-system backend: only targets linking toolkit_headless may include its headers"
+#endif
 // A scripted window system for tests: a virtual clock, windows kept in memory
 // and a script of raw input. Virtual time only moves while the toolkit waits:
 // it jumps to the next timer deadline or to the next scripted item, whichever

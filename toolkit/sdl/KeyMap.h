@@ -1,4 +1,7 @@
 #pragma once
+#ifndef KUNO_BACKEND_SDL
+#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
+#endif
 // Translates SDL's key symbols and scancodes to the toolkit's virtual-key codes.
 #include <SDL.h>
 

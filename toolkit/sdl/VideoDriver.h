@@ -1,4 +1,7 @@
 #pragma once
+#ifndef KUNO_BACKEND_SDL
+#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
+#endif
 // Which of SDL's video drivers to start, read from the environment: X11 where
 // DISPLAY names a display, else Wayland where WAYLAND_DISPLAY does; an explicit
 // SDL_VIDEODRIVER wins. SDL is never left to try one driver after another, so a

@@ -1,4 +1,7 @@
 #pragma once
+#ifndef KUNO_BACKEND_SDL
+#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
+#endif
 // The X display connection SDL reads its events from, so that a wait can
 // watch it together with other files.
 #include <SDL.h>

@@ -1,4 +1,7 @@
 #pragma once
+#ifndef KUNO_BACKEND_SDL
+#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
+#endif
 // The Xlib display and window behind an SDL window.
 #include <SDL.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,7 @@
 #pragma once
+#ifndef KUNO_BACKEND_SDL
+#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
+#endif
 // Keeps SDL 2.26 from scanning Xlib's whole event queue for every key release.
 #include <SDL.h>
 

@@ -1,4 +1,7 @@
 #pragma once
+#ifndef KUNO_BACKEND_SDL
+#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
+#endif
 // What a window tells an X11 window manager, set through Xlib where SDL 2.26
 // says it wrongly or not at all. Each call does nothing on another video driver.
 #include <SDL.h>

@@ -1,4 +1,7 @@
 #pragma once
+#ifndef KUNO_BACKEND_SDL
+#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
+#endif
 // Xlib's default error handler ends the program on any protocol error. SDL
 // 2.26 sends events to windows that may be gone by the time the server sees
 // them (clipboard answers, and wake-ups it sends over a second connection);

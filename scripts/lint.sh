@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Checks the C++ sources and fails on any finding: clang-format-14 (the style
+# in .clang-format) over every .cpp and .h of the repository, and clang-tidy-14
+# (the checks in .clang-tidy) over every .cpp, with the compile commands of a
+# configured build (configured here if it has none yet).
+#   bash scripts/lint.sh [build-dir]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+bash scripts/setup.sh lint
+if [ ! -f "$build/compile_commands.json" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+
+# The repository's files named by the patterns given.
+sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -- "$@"
+  else
+    local names=()
+    for pattern in "$@"; do names+=(-o -name "$pattern"); done
+    find . -path './build*' -prune -o -type f \( "${names[@]:1}" \) -print | sed 's|^\./||'
+  fi
+}
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+failed=0
+
+# clang-format: every file formatted otherwise, with the number of places.
+if ! sources '*.cpp' '*.h' | xargs -P "$(nproc)" -n 16 clang-format-14 --dry-run --Werror >"$logs/format" 2>&1; then
+  grep -- '-Wclang-format-violations' "$logs/format" | cut -d: -f1 | sort | uniq -c |
+    awk '{ print $2 ": " $1 " places formatted otherwise" }'
+  echo "clang-format: $(grep -- '-Wclang-format-violations' "$logs/format" | cut -d: -f1 | sort -u | wc -l)" \
+    "files differ from .clang-format (clang-format-14 -i FILE fixes one)" >&2
+  failed=1
+fi
+
+# clang-tidy: one log per source, then every finding once (a header's
+# findings come with each source that includes it). The layering probes are
+# left out: they are meant not to compile. A source clang-tidy fails on
+# without naming a finding is a finding too.
+tidy_one() {
+  local log
+  log="$2/$(printf '%s' "$3" | tr / _).log"
+  clang-tidy-14 -p "$1" --quiet --warnings-as-errors='*' "$3" >"$log" 2>&1 && return 0
+  grep -qE '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" || echo "$3:1:1: error: clang-tidy failed: $(tail -n 1 "$log") [tidy-failed]" >>"$log"
+}
+export -f tidy_one
+# Each source goes with the first build that compiles it: the fuzz targets
+# are only in the fuzz build (scripts/fuzz.sh), when there is one.
+compiled_in() {
+  [ -f "$1/compile_commands.json" ] && jq -r '.[].file' "$1/compile_commands.json" | sed "s|^$PWD/||"
+}
+for dir in "$build" build-fuzz; do
+  compiled_in "$dir" | sort -u | sed "s|^|$dir |" || true
+done | sort -k2,2 -s -u >"$logs/compiled"
+for source in $(sources '*.cpp' | grep -v '^tests/layering/'); do
+  dir=$(awk -v f="$source" '$2 == f { print $1; exit }' "$logs/compiled")
+  if [ -n "$dir" ]; then
+    echo "$dir $source"
+  else
+    echo "lint: $source is compiled in no build here; clang-tidy skips it" >&2
+  fi
+done | xargs -P "$(nproc)" -n 2 bash -c 'tidy_one "$1" "$0" "$2"' "$logs"
+cat "$logs"/*.log | grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' | sort -u >"$logs/tidy" || true
+if [ -s "$logs/tidy" ]; then
+  cat "$logs/tidy"
+  echo "clang-tidy: $(wc -l <"$logs/tidy") findings:" \
+    "$(sed -n 's/.*\[\([^],]*\)[^]]*\]$/\1/p' "$logs/tidy" | sort | uniq -c | sort -rn | awk '{printf "%s %s; ", $2, $1}')" >&2
+  failed=1
+fi
+
+[ "$failed" -eq 0 ] && echo "lint: no findings"
+exit "$failed"
