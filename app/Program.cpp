@@ -39,8 +39,7 @@ void ReportStartupFailure(const std::exception& e, const std::string& programFil
 
 }  // namespace
 
-std::string StartupFailureText(const std::exception& e, const std::string& programFile,
-                               unsigned location) {
+std::string StartupFailureText(const std::exception& e, const std::string& programFile, unsigned location) {
   char where[9];
   std::snprintf(where, sizeof where, "%08X", location);
   const std::string module = programFile.substr(programFile.find_last_of('/') + 1);

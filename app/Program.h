@@ -13,5 +13,4 @@ int RunProgram(const std::function<void()>& body);
 
 // The report's text: "Exception <class> im Modul <file> bei <location>."
 // followed by a line break and the message, with "." unless it ends in one.
-std::string StartupFailureText(const std::exception& e, const std::string& programFile,
-                               unsigned location);
+std::string StartupFailureText(const std::exception& e, const std::string& programFile, unsigned location);

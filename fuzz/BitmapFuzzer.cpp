@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     const TBitmap picture = TBitmap::FromBmp({data, size}, "FUZZ");
-    const auto pixels = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+    const auto pixels =
+        static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
     if (picture.Empty() || pixels * 3 > size) std::abort();
   } catch (const EReadError&) {
   }

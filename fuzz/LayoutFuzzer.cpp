@@ -2,11 +2,11 @@
 // window: read, scaled, given its window, on the scripted window system.
 // A layout may be refused only with the reader's own errors; anything else
 // escaping, a crash or undefined behaviour is a finding.
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -77,8 +77,9 @@ const FormLayoutRegistration kRegistration(TFuzzForm::ClassName, [](TForm& form)
 // Numbers at the edges of 8, 16 and 32 bits. Mutating digits one at a time
 // seldom writes such a number whole, nor even a plain 0.
 constexpr std::array<std::string_view, 19> kEdgeNumbers{
-    "0", "1", "-1", "2", "-2", "255", "256", "32767", "32768", "-32768", "65535", "65536", "-65536",
-    "1073741824", "-1073741824", "2147483647", "-2147483648", "-2147483647", "2147483648"};
+    "0",           "1",          "-1",          "2",           "-2",        "255",    "256",
+    "32767",       "32768",      "-32768",      "65535",       "65536",     "-65536", "1073741824",
+    "-1073741824", "2147483647", "-2147483648", "-2147483647", "2147483648"};
 
 // Where the numbers of a layout text are: a run of digits with its sign.
 std::vector<std::pair<std::size_t, std::size_t>> Numbers(const std::string& text) {
@@ -110,7 +111,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
   const auto [at, length] = numbers[random() % numbers.size()];
   text.replace(at, length, kEdgeNumbers[random() % kEdgeNumbers.size()]);
   if (text.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
-  std::memcpy(data, text.data(), text.size());
+  std::copy(text.begin(), text.end(), data);
   return text.size();
 }
 

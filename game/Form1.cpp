@@ -55,6 +55,7 @@ void TForm1::FormKeyDown(TObject* /*Sender*/, Word& Key, TShiftState /*Shift*/) 
   if (allGone()) Close();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): handlers are bound as non-const methods
 void TForm1::Timer1Timer(TObject* /*Sender*/) { Image6->SetWidth(rules::kIdleBeamWidth); }
 
 void TForm1::FormActivate(TObject* /*Sender*/) { ShowMessage(texts::kGreeting); }

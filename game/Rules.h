@@ -33,11 +33,8 @@ struct Hit {
 };
 // The first alien's hit 20 past its x sends it to 0, not off the board.
 constexpr std::int32_t kFirstAlienOddHitX = 0;
-constexpr std::array<Hit, 5> kFirstAlienHits{{{0, kOffBoardX},
-                                              {10, kOffBoardX},
-                                              {20, kFirstAlienOddHitX},
-                                              {30, kOffBoardX},
-                                              {40, kOffBoardX}}};
+constexpr std::array<Hit, 5> kFirstAlienHits{
+    {{0, kOffBoardX}, {10, kOffBoardX}, {20, kFirstAlienOddHitX}, {30, kOffBoardX}, {40, kOffBoardX}}};
 constexpr std::array<std::int32_t, 9> kSecondAlienHitOffsets{0, 10, 20, 30, 40, 50, 60, 70, 80};
 // 80 is not among them.
 constexpr std::array<std::int32_t, 9> kThirdAlienHitOffsets{0, 10, 20, 30, 40, 50, 60, 70, 90};

@@ -12,8 +12,7 @@ constexpr const char* kHeroRemark = "Hohihiho Ich werde werde gekitzelt!";
 constexpr const char* kFirstAlienRemark = "Argfertzuhghfgf";
 constexpr const char* kSecondAlienRemark =
     "ZIEL DES SPIELS IST ES ALIENS ABZUBALLERN ! UND NICHT SINNLOS IM BILD RUMZUKLICKEN!";
-constexpr const char* kAnimalRemark =
-    "Ich bin das doof aussehende Tier von den Aliens . Ich Stinke";
+constexpr const char* kAnimalRemark = "Ich bin das doof aussehende Tier von den Aliens . Ich Stinke";
 
 constexpr const char* kOuch = "AU";
 constexpr const char* kLost = "Verloren";

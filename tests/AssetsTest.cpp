@@ -39,6 +39,7 @@ std::uint32_t Field(const Bytes& b, std::size_t at, int size) {
 
 struct Colour {
   std::uint8_t r = 0, g = 0, b = 0;
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison
   auto operator<=>(const Colour&) const = default;
 };
 
@@ -76,8 +77,7 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 class Picture {
  public:
   explicit Picture(const Bytes& file)
-      : width_(static_cast<int>(Field(file, 18, 4))),
-        height_(static_cast<int>(Field(file, 22, 4))) {
+      : width_(static_cast<int>(Field(file, 18, 4))), height_(static_cast<int>(Field(file, 22, 4))) {
     const std::size_t row = (static_cast<std::size_t>(width_) * 3 + 3) / 4 * 4;
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     for (int y = 0; y < height_; ++y)
@@ -100,9 +100,7 @@ class Picture {
       for (int x = left; x <= right; ++x) seen.insert(At(x, y));
     return seen;
   }
-  [[nodiscard]] std::set<Colour> Colours() const {
-    return ColoursIn(0, 0, width_ - 1, height_ - 1);
-  }
+  [[nodiscard]] std::set<Colour> Colours() const { return ColoursIn(0, 0, width_ - 1, height_ - 1); }
 
   // The smallest box holding every pixel that is not white.
   [[nodiscard]] Box Figure() const {
@@ -117,8 +115,7 @@ class Picture {
 
  private:
   [[nodiscard]] std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-           static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
   }
 
   int width_;
@@ -185,14 +182,7 @@ const std::vector<PictureCase>& Pictures() {
        {kGrey, kWhite, kBlack, kSilver, kBrown, kDarkGreen, kOlive},
        false,
        {0, 0, 738, 497}},
-      {"hero.bmp",
-       76,
-       121,
-       228,
-       27642,
-       {kWhite, kBlack, kOrange, kRed, kBlue},
-       true,
-       {13, 3, 75, 114}},
+      {"hero.bmp", 76, 121, 228, 27642, {kWhite, kBlack, kOrange, kRed, kBlue}, true, {13, 3, 75, 114}},
       {"alien1.bmp",
        151,
        272,
@@ -242,25 +232,24 @@ class PictureFile : public testing::TestWithParam<PictureCase> {
 TEST_P(PictureFile, HeadersDescribeAnUncompressed24BitPicture) {
   const PictureCase& c = GetParam();
   ASSERT_EQ(file_.size(), c.fileSize);
-  ExpectFields(file_,
-               {
-                   {"signature", 0, 2, 'B' | ('M' << 8)},
-                   {"file size", 2, 4, c.fileSize},
-                   {"reserved 1", 6, 2, 0},
-                   {"reserved 2", 8, 2, 0},
-                   {"pixel data offset", 10, 4, 54},
-                   {"info header size", 14, 4, 40},
-                   {"width", 18, 4, static_cast<std::uint32_t>(c.width)},
-                   {"height (positive: bottom-up)", 22, 4, static_cast<std::uint32_t>(c.height)},
-                   {"planes", 26, 2, 1},
-                   {"bits per pixel", 28, 2, 24},
-                   {"compression", 30, 4, 0},
-                   {"image size", 34, 4, c.rowLength * static_cast<std::uint32_t>(c.height)},
-                   {"horizontal resolution", 38, 4, 0},
-                   {"vertical resolution", 42, 4, 0},
-                   {"colours used", 46, 4, 0},
-                   {"important colours", 50, 4, 0},
-               });
+  ExpectFields(file_, {
+                          {"signature", 0, 2, 'B' | ('M' << 8)},
+                          {"file size", 2, 4, c.fileSize},
+                          {"reserved 1", 6, 2, 0},
+                          {"reserved 2", 8, 2, 0},
+                          {"pixel data offset", 10, 4, 54},
+                          {"info header size", 14, 4, 40},
+                          {"width", 18, 4, static_cast<std::uint32_t>(c.width)},
+                          {"height (positive: bottom-up)", 22, 4, static_cast<std::uint32_t>(c.height)},
+                          {"planes", 26, 2, 1},
+                          {"bits per pixel", 28, 2, 24},
+                          {"compression", 30, 4, 0},
+                          {"image size", 34, 4, c.rowLength * static_cast<std::uint32_t>(c.height)},
+                          {"horizontal resolution", 38, 4, 0},
+                          {"vertical resolution", 42, 4, 0},
+                          {"colours used", 46, 4, 0},
+                          {"important colours", 50, 4, 0},
+                      });
 }
 
 TEST_P(PictureFile, RowPaddingIsZero) {
@@ -321,8 +310,7 @@ TEST_F(BackgroundTest, BandsHoldTheirColours) {
       {"pavement edge", 356, 357, {kBlack}},
       {"field", 358, 738, {kBrown, kDarkGreen, kOlive}},
   };
-  for (const Band& b : bands)
-    EXPECT_EQ(p.ColoursIn(b.left, 0, b.right, p.Height() - 1), b.colours) << b.name;
+  for (const Band& b : bands) EXPECT_EQ(p.ColoursIn(b.left, 0, b.right, p.Height() - 1), b.colours) << b.name;
 }
 
 TEST_F(BackgroundTest, LaneMarksAreWhiteOnlyInTheirRows) {
@@ -333,8 +321,8 @@ TEST_F(BackgroundTest, LaneMarksAreWhiteOnlyInTheirRows) {
   };
   const std::vector<Rows> marks{{23, 106}, {153, 235}, {300, 374}, {431, 494}};
   for (int y = 0; y < p.Height(); ++y) {
-    const bool inMark = std::any_of(marks.begin(), marks.end(),
-                                    [y](Rows m) { return m.top <= y && y <= m.bottom; });
+    const bool inMark =
+        std::any_of(marks.begin(), marks.end(), [y](Rows m) { return m.top <= y && y <= m.bottom; });
     EXPECT_EQ(p.ColoursIn(0, y, 6, y), std::set<Colour>{inMark ? kWhite : kGrey}) << "row " << y;
     EXPECT_EQ(p.ColoursIn(7, y, 156, y), std::set<Colour>{kGrey}) << "row " << y;
   }
@@ -378,8 +366,7 @@ TEST(BeamPicture, FirstColumnReadsTheMuzzleFlash) {
   const Bytes file = ReadAsset("beam.bmp");
   ASSERT_EQ(file.size(), 8490u);
   const Picture p(file);
-  const std::vector<Colour> column{kWhite,  kYellow, kRed,    kRed, kWhite,
-                                   kYellow, kWhite,  kYellow, kRed};
+  const std::vector<Colour> column{kWhite, kYellow, kRed, kRed, kWhite, kYellow, kWhite, kYellow, kRed};
   for (int y = 0; y < static_cast<int>(column.size()); ++y)
     EXPECT_EQ(p.At(0, y), column[static_cast<std::size_t>(y)]) << "row " << y;
 }
@@ -451,10 +438,10 @@ TEST_F(IconFile, HeadersDescribeOne32By32PictureIn16Colours) {
 
 TEST_F(IconFile, PaletteIsTheStandardSixteenColours) {
   ASSERT_EQ(file_.size(), 766u);
-  const std::vector<Colour> standard{
-      {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
-      {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
-      {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+  const std::vector<Colour> standard{{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                     {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                     {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   for (std::size_t i = 0; i < standard.size(); ++i) {
     const std::size_t at = kPalette + i * 4;
     EXPECT_EQ((Colour{file_[at + 2], file_[at + 1], file_[at]}), standard[i]) << "entry " << i;
@@ -596,8 +583,8 @@ std::string NearestPart(std::uint32_t argb) {
     const char* name;
     Colour colour;
   };
-  static const std::vector<Part> parts{{"sky", {0, 0, 128}}, {"sky", kBlue},    {"outline", kBlack},
-                                       {"torch", kGrey},     {"cup", kSilver},  {"flame", kRed},
+  static const std::vector<Part> parts{{"sky", {0, 0, 128}}, {"sky", kBlue},   {"outline", kBlack},
+                                       {"torch", kGrey},     {"cup", kSilver}, {"flame", kRed},
                                        {"heart", kYellow}};
   const int r = static_cast<int>((argb >> 16) & 0xFF), g = static_cast<int>((argb >> 8) & 0xFF),
             b = static_cast<int>(argb & 0xFF);
@@ -626,7 +613,8 @@ TEST_P(DesktopIconFile, ShowsTheProgramIconsPicture) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       const std::uint32_t small = icon.Pixels()[static_cast<std::size_t>(y * 32 + x)];
-      const std::uint32_t here = p.Pixels[static_cast<std::size_t>(((2 * y + 1) * n / 64) * n + (2 * x + 1) * n / 64)];
+      const std::uint32_t here =
+          p.Pixels[static_cast<std::size_t>(((2 * y + 1) * n / 64) * n + (2 * x + 1) * n / 64)];
       if ((small >> 24) == 0 || (here >> 24) != 255) continue;
       const std::string part = NearestPart(small);
       ++seen[part];
@@ -636,7 +624,8 @@ TEST_P(DesktopIconFile, ShowsTheProgramIconsPicture) {
   // mostly stay where they were.
   for (const char* part : {"sky", "torch", "flame", "heart"}) {
     ASSERT_GT(seen[part], 0) << part;
-    EXPECT_GE(same[part] * 10, seen[part] * 6) << part << ": " << same[part] << " of " << seen[part] << " alike";
+    EXPECT_GE(same[part] * 10, seen[part] * 6)
+        << part << ": " << same[part] << " of " << seen[part] << " alike";
   }
 }
 

@@ -90,11 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"ReleaseOnOtherControl", {Press(90, 90), Release(30, 80)}, Names{}},
         ClickCase{"ReleaseOnEmptyForm", {Press(30, 80), Release(200, 150)}, Names{}},
         ClickCase{"PressOnEmptyForm", {Press(200, 150), Release(30, 80)}, Names{}},
-        ClickCase{"SecondPressOfDoubleClick", {Press(30, 80, MouseButton::Left, 2), Release(30, 80)},
-                  Names{}},
+        ClickCase{
+            "SecondPressOfDoubleClick", {Press(30, 80, MouseButton::Left, 2), Release(30, 80)}, Names{}},
         ClickCase{"DoubleClick",
-                  {Press(30, 80), Release(30, 80), Press(30, 80, MouseButton::Left, 2),
-                   Release(30, 80)},
+                  {Press(30, 80), Release(30, 80), Press(30, 80, MouseButton::Left, 2), Release(30, 80)},
                   Names{"Back"}},
         ClickCase{"RightButton", {Press(30, 80, kRight), Release(30, 80, kRight)}, Names{}},
         ClickCase{"MiddleButton", {Press(30, 80, kMiddle), Release(30, 80, kMiddle)}, Names{}},
@@ -136,7 +135,8 @@ struct PressCase {
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 RawEvent PressAt(WindowId window, MouseButton button, int x, int y, Millis time) {
-  return {.kind = RawEvent::Kind::MouseDown, .Window = window, .Button = button, .X = x, .Y = y, .Time = time};
+  return {
+      .kind = RawEvent::Kind::MouseDown, .Window = window, .Button = button, .X = x, .Y = y, .Time = time};
 }
 
 class ClickCounterTest : public ::testing::TestWithParam<PressCase> {};

@@ -28,7 +28,12 @@ constexpr BoundsSetter kBoundsSetters[] = {
 
 TEST_F(ControlsTest, BoundsAreStoredExactlyAndIndependently) {
   TImage* image = AddImage("Image", 10, 20, 30, 40, SolidBitmap(30, 40, kRed));
-  constexpr std::int32_t kValues[] = {0,    1,    -1,   -200, 739, 100000,
+  constexpr std::int32_t kValues[] = {0,
+                                      1,
+                                      -1,
+                                      -200,
+                                      739,
+                                      100000,
                                       std::numeric_limits<std::int32_t>::min(),
                                       std::numeric_limits<std::int32_t>::max()};
   for (const BoundsSetter& setter : kBoundsSetters) {
@@ -117,8 +122,10 @@ TEST_F(ControlsTest, TransparentPictureLeavesOutExactlyTheBottomLeftColour) {
   // Top row first; the bottom-left pixel gives the key colour. Colours one bit
   // away from the key, and the top-left colour, are drawn.
   const std::vector<TColor> pixels = {
-      RGB(9, 9, 9), kKey,          kKey ^ 1u,     kBlue,   //
-      kKey,         kKey ^ 0x10000u, kKey ^ 0x100u, kKey,  //
+      RGB(9, 9, 9),  kKey,
+      kKey ^ 1u,     kBlue,  //
+      kKey,          kKey ^ 0x10000u,
+      kKey ^ 0x100u, kKey,  //
   };
   AddImage("Back", 0, 0, 20, 20, SolidBitmap(20, 20, kBack));
   AddImage("Front", 5, 5, 4, 2, TBitmap(4, 2, pixels), /*transparent=*/true);
@@ -188,7 +195,11 @@ TEST_F(ControlsTest, ProgressBarPositionStaysWithinMinAndMax) {
     std::int32_t set;
     std::int32_t expected;
   } kCases[] = {
-      {2, 2}, {4, 4}, {5, 4}, {0, 0}, {-1, 0},
+      {2, 2},
+      {4, 4},
+      {5, 4},
+      {0, 0},
+      {-1, 0},
       {std::numeric_limits<std::int32_t>::max(), 4},
       {std::numeric_limits<std::int32_t>::min(), 0},
   };
@@ -211,14 +222,8 @@ TEST_F(ControlsTest, ProgressBarFillsInProportionToPosition) {
     std::int64_t filled;
   } kCases[] = {
       // The life meter: 41 wide, 39 inside its frame.
-      {0, 4, 41, 0, 0},
-      {0, 4, 41, 1, 9},
-      {0, 4, 41, 2, 19},
-      {0, 4, 41, 3, 29},
-      {0, 4, 41, 4, 39},
-      {10, 20, 12, 15, 5},
-      {0, 0, 41, 0, 0},
-      {0, 4, 1, 4, 0},
+      {0, 4, 41, 0, 0},  {0, 4, 41, 1, 9},    {0, 4, 41, 2, 19}, {0, 4, 41, 3, 29},
+      {0, 4, 41, 4, 39}, {10, 20, 12, 15, 5}, {0, 0, 41, 0, 0},  {0, 4, 1, 4, 0},
   };
   for (const auto& c : kCases) {
     TProgressBar* bar = AddControl<TProgressBar>("Bar", 0, 0, c.width, 17);

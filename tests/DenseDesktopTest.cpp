@@ -10,8 +10,8 @@
 namespace {
 
 TEST(DeviceScaleTest, RatioTo96RoundedHalvesUpAtLeastOne) {
-  const std::pair<int, int> kCases[] = {{96, 1}, {109, 1}, {120, 1}, {143, 1}, {144, 2},
-                                         {192, 2}, {239, 2}, {240, 3}, {48, 1},  {0, 1}, {-96, 1}};
+  const std::pair<int, int> kCases[] = {{96, 1},  {109, 1}, {120, 1}, {143, 1}, {144, 2}, {192, 2},
+                                        {239, 2}, {240, 3}, {48, 1},  {0, 1},   {-96, 1}};
   for (const auto& [dpi, k] : kCases) EXPECT_EQ(DeviceScale(dpi), k) << dpi;
 }
 
@@ -39,8 +39,7 @@ TEST_P(DenseDesktop, GameLayoutIsKeptAndTheWindowMagnified) {
 
 INSTANTIATE_TEST_SUITE_P(Densities, DenseDesktop,
                          ::testing::Values(std::pair{96, 1}, std::pair{109, 1}, std::pair{120, 1},
-                                           std::pair{144, 2}, std::pair{192, 2},
-                                           std::pair{240, 3}),
+                                           std::pair{144, 2}, std::pair{192, 2}, std::pair{240, 3}),
                          [](const auto& info) { return "Dpi" + std::to_string(info.param.first); });
 
 // A form placed and sized far beyond any screen: magnified, its window's
@@ -108,7 +107,8 @@ TEST_F(DoubleDensityGame, PicturesAreMagnifiedByWholePixelsAndTextDrawnLarger) {
     // "Leben" is drawn at twice the size, not as blown-up pixels.
     bool finer = false;
     for (auto y = label.Top; y < label.Bottom; ++y)
-      for (auto x = label.Left; x < label.Right; ++x) finer = finer || !Blocky(static_cast<int>(x), static_cast<int>(y));
+      for (auto x = label.Left; x < label.Right; ++x)
+        finer = finer || !Blocky(static_cast<int>(x), static_cast<int>(y));
     EXPECT_TRUE(finer);
   });
   EXPECT_FALSE(Play());

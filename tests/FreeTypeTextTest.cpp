@@ -86,7 +86,8 @@ TEST_F(FreeTypeTextTest, IsTheSamePictureWhereverItGoes) {
     for (int y = 0; y < moved.Height(); ++y) {
       for (int x = 0; x < moved.Width(); ++x) {
         const bool inside = x >= 7 && y >= 15 && x < 7 + w && y < 15 + h;
-        ASSERT_EQ(moved.At(x, y), inside ? at0.At(x - 7, y - 15) : kWhite) << height << " at " << x << "," << y;
+        ASSERT_EQ(moved.At(x, y), inside ? at0.At(x - 7, y - 15) : kWhite)
+            << height << " at " << x << "," << y;
       }
     }
   }
@@ -128,12 +129,17 @@ TEST_F(FreeTypeTextTest, GlyphsReachingOutOfTheLineAreDrawnWhole) {
     // Below the accent, if any.
     for (int y = row(within, false) + dy; y < alone.Height(); ++y)
       for (int x = 0; x < alone.Width() && x + dx < within.Width(); ++x)
-        ASSERT_EQ(alone.At(x, y), within.At(x + dx, y - dy)) << c.alone << " " << c.height << " at " << x << "," << y;
+        ASSERT_EQ(alone.At(x, y), within.At(x + dx, y - dy))
+            << c.alone << " " << c.height << " at " << x << "," << y;
   }
 }
 
 TEST_F(FreeTypeTextTest, ExtentsGrowInProportionToTheHeight) {
-  for (const std::string text : {"Verloren", "Leben", "0", "\xC4" "rger \xFC" "ber \xD6" "l \xDF"}) {
+  for (const std::string text : {"Verloren", "Leben", "0",
+                                 "\xC4"
+                                 "rger \xFC"
+                                 "ber \xD6"
+                                 "l \xDF"}) {
     const TPoint base = text_->Extent(Font(-11), text);
     for (const int k : {2, 3}) {
       const TPoint larger = text_->Extent(Font(-11 * k), text);

@@ -77,9 +77,9 @@ TEST_F(GameTest, AMissedShotStillHitsWhileTheBeamIsWide) {
     return [x] { EXPECT_EQ(Form1->Image5->Left(), x) << "hero at " << Form1->Image2->Left(); };
   };
   Keys(vk::Right, 8).KeyDown(vk::Space).Then(thirdAlienAt(290));  // right end 260
-  ws_.KeyDown(vk::Right).Then(thirdAlienAt(290));                   // 270
-  ws_.KeyDown(vk::Right).Then(thirdAlienAt(290));                   // 280
-  ws_.KeyDown(vk::Right).Then(thirdAlienAt(kOff));                  // 290: hit
+  ws_.KeyDown(vk::Right).Then(thirdAlienAt(290));                 // 270
+  ws_.KeyDown(vk::Right).Then(thirdAlienAt(290));                 // 280
+  ws_.KeyDown(vk::Right).Then(thirdAlienAt(kOff));                // 290: hit
   EXPECT_FALSE(Play());
 }
 
@@ -167,14 +167,13 @@ TEST_P(ContactPlaces, CostALifeAndSendTheHeroBack) {
   EXPECT_FALSE(Play());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameTest, ContactPlaces,
-    ::testing::Values(ContactCase{"ThirdAt290", 240, vk::Right, kStartAliens},
-                      ContactCase{"FirstAt550", 500, vk::Right, {550, 570, kOff}},
-                      ContactCase{"SecondAt570", 520, vk::Right, {kOff, 570, kOff}},
-                      ContactCase{"FirstAt0", -50, vk::Left, {0, kOff, kOff}},
-                      ContactCase{"AnyAtOffBoard", -250, vk::Left, {kOff, 570, 290}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GameTest, ContactPlaces,
+                         ::testing::Values(ContactCase{"ThirdAt290", 240, vk::Right, kStartAliens},
+                                           ContactCase{"FirstAt550", 500, vk::Right, {550, 570, kOff}},
+                                           ContactCase{"SecondAt570", 520, vk::Right, {kOff, 570, kOff}},
+                                           ContactCase{"FirstAt0", -50, vk::Left, {0, kOff, kOff}},
+                                           ContactCase{"AnyAtOffBoard", -250, vk::Left, {kOff, 570, 290}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, ContactShotKnocksOutTheThirdAlienAfterTheHeroIsSentBack) {
   ws_.Then([] { Form1->Image2->SetLeft(230); });

@@ -61,10 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"SecondAlien", 600, 50, texts::kSecondAlienRemark},
                       ClickCase{"Animal", 300, 200, texts::kAnimalRemark},
                       ClickCase{"AnimalOverHero", 300, 135, texts::kAnimalRemark, 280},
-                      ClickCase{"Background", 720, 490, ""},
-                      ClickCase{"BeamOverHero", 110, 45, ""},
-                      ClickCase{"Label", 250, 20, ""},
-                      ClickCase{"LifeMeter", 300, 25, ""}),
+                      ClickCase{"Background", 720, 490, ""}, ClickCase{"BeamOverHero", 110, 45, ""},
+                      ClickCase{"Label", 250, 20, ""}, ClickCase{"LifeMeter", 300, 25, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, OnlyAWholeLeftClickOnOnePictureCounts) {

@@ -33,7 +33,8 @@ Bytes Png(const std::vector<Chunk>& chunks) {
     Bytes typed(c.type.begin(), c.type.end());
     typed.insert(typed.end(), c.data.begin(), c.data.end());
     out.insert(out.end(), typed.begin(), typed.end());
-    PutU32(out, static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))) ^ c.crcFlip);
+    PutU32(out,
+           static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))) ^ c.crcFlip);
   }
   return out;
 }
@@ -99,7 +100,8 @@ std::vector<std::uint32_t> ExpectedArgb(const std::vector<Bytes>& rows, std::siz
   for (const Bytes& row : rows)
     for (std::size_t i = 0; i < row.size(); i += channels) {
       const std::uint32_t alpha = channels == 4 ? row[i + 3] : 0xFFu;
-      out.push_back((alpha << 24) | (std::uint32_t{row[i]} << 16) | (std::uint32_t{row[i + 1]} << 8) | row[i + 2]);
+      out.push_back((alpha << 24) | (std::uint32_t{row[i]} << 16) | (std::uint32_t{row[i + 1]} << 8) |
+                    row[i + 2]);
     }
   return out;
 }
@@ -129,10 +131,12 @@ TEST(PngReader, DecodesEveryRowFilterWithAndWithoutAlpha) {
       // The data may be split over several chunks.
       const Bytes first(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2));
       const Bytes second(packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2), packed.end());
-      const ArgbPicture picture = ReadPng(
-          Png({{"IHDR", Header(3, 3, 8, form.colourType)}, {"tEXt", {'a', 0, 'b'}}, {"IDAT", first},
-               {"IDAT", second}, {"IEND", {}}}),
-          "test");
+      const ArgbPicture picture = ReadPng(Png({{"IHDR", Header(3, 3, 8, form.colourType)},
+                                               {"tEXt", {'a', 0, 'b'}},
+                                               {"IDAT", first},
+                                               {"IDAT", second},
+                                               {"IEND", {}}}),
+                                          "test");
       SCOPED_TRACE(std::string(form.name) + ", filter " + std::to_string(filter));
       EXPECT_EQ(picture.Width, 3);
       EXPECT_EQ(picture.Height, 3);
@@ -167,8 +171,7 @@ TEST(PngReader, RejectsWhatItCannotReadNamingThePictureAndTheReason) {
       {"too few pixels", Png({{"IHDR", Header(3, 4)}, data, end}), "compressed pixel data"},
       {"no data", Png({header, end}), "compressed pixel data"},
       {"unknown critical chunk", Png({header, {"QUUX", {}}, data, end}), "unknown critical chunk QUUX"},
-      {"unknown row filter", Png({header, {"IDAT", Deflate(Bytes(39, 7))}, end}),
-       "unknown row filter 7"},
+      {"unknown row filter", Png({header, {"IDAT", Deflate(Bytes(39, 7))}, end}), "unknown row filter 7"},
   };
   for (const Case& c : cases) {
     try {
@@ -188,7 +191,8 @@ Bytes PlainPng(std::uint32_t side, std::uint32_t argb) {
   for (std::uint32_t x = 0; x < side; ++x)
     row.insert(row.end(), {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
                            static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)});
-  return Png({{"IHDR", Header(side, side)}, {"IDAT", Deflate(Filtered(std::vector<Bytes>(side, row), 4, 0))},
+  return Png({{"IHDR", Header(side, side)},
+              {"IDAT", Deflate(Filtered(std::vector<Bytes>(side, row), 4, 0))},
               {"IEND", {}}});
 }
 
@@ -206,7 +210,8 @@ TEST(IconSizes, PngPicturesAddSizesAndASizeKeepsItsFirstPicture) {
 
 TEST(IconSizes, AnIconPictureMustBeSquare) {
   TIcon icon;
-  const Bytes wide = Png({{"IHDR", Header(3, 2)}, {"IDAT", Deflate(Filtered({RgbaRows()[0], RgbaRows()[1]}, 4, 0))},
+  const Bytes wide = Png({{"IHDR", Header(3, 2)},
+                          {"IDAT", Deflate(Filtered({RgbaRows()[0], RgbaRows()[1]}, 4, 0))},
                           {"IEND", {}}});
   EXPECT_THROW(icon.AddPng(wide, "WIDE"), EReadError);
   EXPECT_TRUE(icon.Empty());

@@ -52,12 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Digits, KeyMapTest, testing::ValuesIn(kDigits),
                          [](const auto& info) { return info.param.name; });
 
 const KeyCase kFunctionKeys[] = {
-    {"F1", SDLK_F1, SDL_SCANCODE_F1, Word{112}},
-    {"F2", SDLK_F2, SDL_SCANCODE_F2, Word{113}},
-    {"F4", SDLK_F4, SDL_SCANCODE_F4, Word{115}},
-    {"F10", SDLK_F10, SDL_SCANCODE_F10, Word{121}},
-    {"F11", SDLK_F11, SDL_SCANCODE_F11, Word{122}},
-    {"F12", SDLK_F12, SDL_SCANCODE_F12, Word{123}},
+    {"F1", SDLK_F1, SDL_SCANCODE_F1, Word{112}},    {"F2", SDLK_F2, SDL_SCANCODE_F2, Word{113}},
+    {"F4", SDLK_F4, SDL_SCANCODE_F4, Word{115}},    {"F10", SDLK_F10, SDL_SCANCODE_F10, Word{121}},
+    {"F11", SDLK_F11, SDL_SCANCODE_F11, Word{122}}, {"F12", SDLK_F12, SDL_SCANCODE_F12, Word{123}},
 };
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, KeyMapTest, testing::ValuesIn(kFunctionKeys),
                          [](const auto& info) { return info.param.name; });

@@ -31,10 +31,10 @@ class TLayoutForm : public TForm {
 
 using Table = MethodTable<TLayoutForm>;
 const Table& LayoutTable() {
-  static const Table table({Table::Member("Image1", &TLayoutForm::Image1),
-                            Table::Member("Label1", &TLayoutForm::Label1),
-                            Table::Member("Timer1", &TLayoutForm::Timer1)},
-                           {{"Clicked", &TLayoutForm::Clicked}}, {{"Pressed", &TLayoutForm::Pressed}});
+  static const Table table(
+      {Table::Member("Image1", &TLayoutForm::Image1), Table::Member("Label1", &TLayoutForm::Label1),
+       Table::Member("Timer1", &TLayoutForm::Timer1)},
+      {{"Clicked", &TLayoutForm::Clicked}}, {{"Pressed", &TLayoutForm::Pressed}});
   return table;
 }
 
@@ -108,45 +108,49 @@ TEST_P(BadLayouts, FailNamingTheCulprit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, BadLayouts,
-    ::testing::Values(
-        BadLayout{"UnknownClass", "F: TLayoutForm\nImage1: TCheckBox\n", "Layout line 2: unknown class TCheckBox"},
-        BadLayout{"UnknownMember", "F: TLayoutForm\nImage7: TImage\n", "Layout line 2: the form has no member Image7"},
-        BadLayout{"MemberOfAnotherClass", "F: TLayoutForm\nImage1: TLabel\n", "Member Image1 has another class"},
-        BadLayout{"UnknownProperty", "F: TLayoutForm\nImage1: TImage\n  Colour = 3\n",
-                  "Layout line 3: unknown property Image1.Colour"},
-        BadLayout{"UnknownHandler", "F: TLayoutForm\nImage1: TImage\n  OnClick = Gone\n",
-                  "Layout line 3: the form has no handler Gone"},
-        BadLayout{"KeyHandlerAsClick", "F: TLayoutForm\nImage1: TImage\n  OnClick = Pressed\n",
-                  "Layout line 3: the form has no handler Pressed"},
-        BadLayout{"NotANumber", "F: TLayoutForm\nImage1: TImage\n  Left = ten\n",
-                  "Layout line 3: expected a 32-bit number"},
-        BadLayout{"NumberTooBig", "F: TLayoutForm\nImage1: TImage\n  Left = 2147483648\n",
-                  "Layout line 3: expected a 32-bit number"},
-        BadLayout{"OpenText", "F: TLayoutForm\n  Caption = 'open\n", "Layout line 2: text without a closing quote"},
-        BadLayout{"MissingPicture", "F: TLayoutForm\nImage1: TImage\n  Picture = NOWHERE\n",
-                  "Ressource NOWHERE nicht gefunden"},
-        BadLayout{"PropertyFirst", "  Left = 1\n", "Layout line 1: a property before any \"Name: Class\" line"},
-        BadLayout{"NoHeader", "F TLayoutForm\n", "Layout line 1: expected \"Name: Class\""},
-        BadLayout{"Empty", "# nothing\n", "Layout line 2: the layout names no form"},
-        BadLayout{"NoDensity", "F: TLayoutForm\n  PixelsPerInch = 0\n",
-                  "Layout line 2: PixelsPerInch must be at least 1"},
-        BadLayout{"NegativeDensity", "F: TLayoutForm\n  PixelsPerInch = -96\n",
-                  "Layout line 2: PixelsPerInch must be at least 1"},
-        BadLayout{"NoTextHeight", "F: TLayoutForm\n  TextHeight = 0\nImage1: TImage\n",
-                  "Layout line 2: TextHeight must be at least 1"},
-        BadLayout{"FontHeightWithoutNegation", "F: TLayoutForm\n  Font.Height = -2147483648\n",
-                  "Layout line 2: Font.Height must be between -65535 and 65535"},
-        BadLayout{"FontBeyondTheFace", "F: TLayoutForm\n  Font.Height = -65536\n",
-                  "Layout line 2: Font.Height must be between -65535 and 65535"},
-        BadLayout{"FontCellBeyondTheFace", "F: TLayoutForm\n  Font.Height = 2147483647\n",
-                  "Layout line 2: Font.Height must be between -65535 and 65535"},
-        BadLayout{"DensityScalingTheFontBeyondTheFace",
-                  "F: TLayoutForm\n  PixelsPerInch = 1\n  Font.Height = -683\n",
-                  "Layout line 2: PixelsPerInch 1 makes the font more than 65535 pixels high"},
-        BadLayout{"WidthWithoutRoomForTheFrame", "F: TLayoutForm\n  Width = -2147483648\n",
-                  "Layout line 2: Width must be at least -2147483640"},
-        BadLayout{"HeightWithoutRoomForTheFrame", "F: TLayoutForm\n  Height = -2147483615\n",
-                  "Layout line 2: Height must be at least -2147483614"}),
+    ::testing::Values(BadLayout{"UnknownClass", "F: TLayoutForm\nImage1: TCheckBox\n",
+                                "Layout line 2: unknown class TCheckBox"},
+                      BadLayout{"UnknownMember", "F: TLayoutForm\nImage7: TImage\n",
+                                "Layout line 2: the form has no member Image7"},
+                      BadLayout{"MemberOfAnotherClass", "F: TLayoutForm\nImage1: TLabel\n",
+                                "Member Image1 has another class"},
+                      BadLayout{"UnknownProperty", "F: TLayoutForm\nImage1: TImage\n  Colour = 3\n",
+                                "Layout line 3: unknown property Image1.Colour"},
+                      BadLayout{"UnknownHandler", "F: TLayoutForm\nImage1: TImage\n  OnClick = Gone\n",
+                                "Layout line 3: the form has no handler Gone"},
+                      BadLayout{"KeyHandlerAsClick", "F: TLayoutForm\nImage1: TImage\n  OnClick = Pressed\n",
+                                "Layout line 3: the form has no handler Pressed"},
+                      BadLayout{"NotANumber", "F: TLayoutForm\nImage1: TImage\n  Left = ten\n",
+                                "Layout line 3: expected a 32-bit number"},
+                      BadLayout{"NumberTooBig", "F: TLayoutForm\nImage1: TImage\n  Left = 2147483648\n",
+                                "Layout line 3: expected a 32-bit number"},
+                      BadLayout{"OpenText", "F: TLayoutForm\n  Caption = 'open\n",
+                                "Layout line 2: text without a closing quote"},
+                      BadLayout{"MissingPicture", "F: TLayoutForm\nImage1: TImage\n  Picture = NOWHERE\n",
+                                "Ressource NOWHERE nicht gefunden"},
+                      BadLayout{"PropertyFirst", "  Left = 1\n",
+                                "Layout line 1: a property before any \"Name: Class\" line"},
+                      BadLayout{"NoHeader", "F TLayoutForm\n", "Layout line 1: expected \"Name: Class\""},
+                      BadLayout{"Empty", "# nothing\n", "Layout line 2: the layout names no form"},
+                      BadLayout{"NoDensity", "F: TLayoutForm\n  PixelsPerInch = 0\n",
+                                "Layout line 2: PixelsPerInch must be at least 1"},
+                      BadLayout{"NegativeDensity", "F: TLayoutForm\n  PixelsPerInch = -96\n",
+                                "Layout line 2: PixelsPerInch must be at least 1"},
+                      BadLayout{"NoTextHeight", "F: TLayoutForm\n  TextHeight = 0\nImage1: TImage\n",
+                                "Layout line 2: TextHeight must be at least 1"},
+                      BadLayout{"FontHeightWithoutNegation", "F: TLayoutForm\n  Font.Height = -2147483648\n",
+                                "Layout line 2: Font.Height must be between -65535 and 65535"},
+                      BadLayout{"FontBeyondTheFace", "F: TLayoutForm\n  Font.Height = -65536\n",
+                                "Layout line 2: Font.Height must be between -65535 and 65535"},
+                      BadLayout{"FontCellBeyondTheFace", "F: TLayoutForm\n  Font.Height = 2147483647\n",
+                                "Layout line 2: Font.Height must be between -65535 and 65535"},
+                      BadLayout{"DensityScalingTheFontBeyondTheFace",
+                                "F: TLayoutForm\n  PixelsPerInch = 1\n  Font.Height = -683\n",
+                                "Layout line 2: PixelsPerInch 1 makes the font more than 65535 pixels high"},
+                      BadLayout{"WidthWithoutRoomForTheFrame", "F: TLayoutForm\n  Width = -2147483648\n",
+                                "Layout line 2: Width must be at least -2147483640"},
+                      BadLayout{"HeightWithoutRoomForTheFrame", "F: TLayoutForm\n  Height = -2147483615\n",
+                                "Layout line 2: Height must be at least -2147483614"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Refused is only what scaling and the window cannot take: values just
@@ -199,8 +203,9 @@ TEST(Scaling, RoundsHalvesAwayFromZero) {
   struct Row {
     std::int64_t a, num, den, expected;
   };
-  for (const Row& r : {Row{1, 1, 2, 1}, Row{-1, 1, 2, -1}, Row{3, 1, 2, 2}, Row{-3, 1, 2, -2},
-                       Row{-11, 120, 96, -14}, Row{-11, 108, 96, -12}, Row{-11, 96, 96, -11}, Row{7, 13, 13, 7}})
+  for (const Row& r :
+       {Row{1, 1, 2, 1}, Row{-1, 1, 2, -1}, Row{3, 1, 2, 2}, Row{-3, 1, 2, -2}, Row{-11, 120, 96, -14},
+        Row{-11, 108, 96, -12}, Row{-11, 96, 96, -11}, Row{7, 13, 13, 7}})
     EXPECT_EQ(MulDivRound(r.a, r.num, r.den), r.expected) << r.a << " * " << r.num << " / " << r.den;
 }
 
@@ -217,20 +222,18 @@ TEST(TextWrap, BreaksAtBlanksWithinTheWidth) {
     int width;
     std::vector<std::string> lines;
   };
-  for (const Row& r : {Row{"AU", 10, {"AU"}},
-                       Row{"eins zwei drei", 9, {"eins zwei", "drei"}},
-                       Row{"will.  Steuerung", 40, {"will.  Steuerung"}},
-                       Row{"will.  Steuerung", 9, {"will. ", "Steuerung"}},
-                       Row{"Argfertzuhghfgf", 6, {"Argfer", "tzuhgh", "fgf"}},
-                       Row{"", 5, {""}},
-                       // Line breaks end a paragraph; each is wrapped on its own.
-                       Row{"bei 33EFC95F.\nRessource NOSUCH nicht gefunden.", 80,
-                           {"bei 33EFC95F.", "Ressource NOSUCH nicht gefunden."}},
-                       Row{"eins\r\nzwei\rdrei", 10, {"eins", "zwei", "drei"}},
-                       Row{"ab\ncd ef gh", 5, {"ab", "cd ef", "gh"}},
-                       Row{"ab\n\r\n\ncd", 5, {"ab", "", "", "cd"}},
-                       Row{"\nAU\n", 5, {"", "AU", ""}},
-                       Row{"Argfertz\nuhg", 6, {"Argfer", "tz", "uhg"}}})
+  for (const Row& r :
+       {Row{"AU", 10, {"AU"}}, Row{"eins zwei drei", 9, {"eins zwei", "drei"}},
+        Row{"will.  Steuerung", 40, {"will.  Steuerung"}},
+        Row{"will.  Steuerung", 9, {"will. ", "Steuerung"}},
+        Row{"Argfertzuhghfgf", 6, {"Argfer", "tzuhgh", "fgf"}}, Row{"", 5, {""}},
+        // Line breaks end a paragraph; each is wrapped on its own.
+        Row{"bei 33EFC95F.\nRessource NOSUCH nicht gefunden.",
+            80,
+            {"bei 33EFC95F.", "Ressource NOSUCH nicht gefunden."}},
+        Row{"eins\r\nzwei\rdrei", 10, {"eins", "zwei", "drei"}},
+        Row{"ab\ncd ef gh", 5, {"ab", "cd ef", "gh"}}, Row{"ab\n\r\n\ncd", 5, {"ab", "", "", "cd"}},
+        Row{"\nAU\n", 5, {"", "AU", ""}}, Row{"Argfertz\nuhg", 6, {"Argfer", "tz", "uhg"}}})
     EXPECT_EQ(WrapText(r.text, r.width, oneEach), r.lines) << "'" << r.text << "' in " << r.width;
 }
 

@@ -67,7 +67,7 @@ class BoxInputTest : public MessageLoopTest, public ::testing::WithParamInterfac
   // Opens a box by a key, then scripts the case's input to it. The box sizes
   // itself to its text, so the input is scripted once the box is up; being
   // the last item so far, it goes on right after. `then` follows the input.
-  void ScriptInputToBox(std::function<void()> then) {
+  void ScriptInputToBox(const std::function<void()>& then) {
     KeyOpensBox("Hallo");
     ws_.KeyDown('A').Then([this, then] {
       ASSERT_EQ(TopBoxText(), "Hallo");
@@ -97,13 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         BoxInput{"Enter", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::Return); }},
         BoxInput{"Escape", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::Escape); }},
         // The focused button is pressed by Space and clicked when it comes up.
-        BoxInput{"SpaceDownAndUp",
-                 [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::Space).KeyUp(vk::Space); }},
+        BoxInput{"SpaceDownAndUp", [](HeadlessWindowSystem& ws,
+                                      const OpenBoxView&) { ws.KeyDown(vk::Space).KeyUp(vk::Space); }},
         BoxInput{"HeldSpaceComingUp",
                  [](HeadlessWindowSystem& ws, const OpenBoxView&) {
                    ws.KeyDown(vk::Space).KeyDown(vk::Space).KeyDown(vk::Space).KeyUp(vk::Space);
                  }},
-        BoxInput{"AltF4", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.KeyDown(vk::F4, TShiftState::ssAlt); }},
+        BoxInput{"AltF4", [](HeadlessWindowSystem& ws,
+                             const OpenBoxView&) { ws.KeyDown(vk::F4, TShiftState::ssAlt); }},
         BoxInput{"CloseBox", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.CloseBox(); }},
         BoxInput{"ClickOnOk",
                  [](HeadlessWindowSystem& ws, const OpenBoxView& b) {
@@ -112,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         BoxInput{"ClickFromCornerToCornerOfOk",
                  [](HeadlessWindowSystem& ws, const OpenBoxView& b) {
-                   ws.Press(static_cast<int>(b.ok.Left), static_cast<int>(b.ok.Top),
-                            MouseButton::Left, 1, b.window)
+                   ws.Press(static_cast<int>(b.ok.Left), static_cast<int>(b.ok.Top), MouseButton::Left, 1,
+                            b.window)
                        .Release(static_cast<int>(b.ok.Right) - 1, static_cast<int>(b.ok.Bottom) - 1,
                                 MouseButton::Left, b.window);
                  }}),
@@ -163,8 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         BoxInput{"ClickInTheFormWindow",
                  [](HeadlessWindowSystem& ws, const OpenBoxView& b) { ws.Click(b.MidX(), b.MidY()); }},
-        BoxInput{"CloseBoxOfTheForm",
-                 [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.CloseBox(1); }}),
+        BoxInput{"CloseBoxOfTheForm", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.CloseBox(1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MessageLoopTest, MouseCaptureEndsWhenTheButtonComesUpUnderABox) {
@@ -189,11 +189,14 @@ TEST_F(MessageLoopTest, MouseCaptureEndsWhenTheButtonComesUpUnderABox) {
 
 TEST_F(MessageLoopTest, CtrlCCopiesTheBoxText) {
   // Texts are code page 1252; the clipboard gets UTF-8.
-  KeyOpensBox("Gr\xfc\xdf" "e zum Kopieren");
+  KeyOpensBox("Gr\xfc\xdf"
+              "e zum Kopieren");
   ws_.KeyDown('A').KeyDown('C').Then([&] { EXPECT_EQ(ws_.Clipboard(), ""); });
   ws_.KeyDown('C', TShiftState::ssCtrl).Then([&] {
-    EXPECT_EQ(ws_.Clipboard(), "Gr\xc3\xbc\xc3\x9f" "e zum Kopieren");
-    EXPECT_EQ(TopBoxText(), "Gr\xfc\xdf" "e zum Kopieren");
+    EXPECT_EQ(ws_.Clipboard(), "Gr\xc3\xbc\xc3\x9f"
+                               "e zum Kopieren");
+    EXPECT_EQ(TopBoxText(), "Gr\xfc\xdf"
+                            "e zum Kopieren");
   });
   ws_.KeyDown(vk::Return);
   EXPECT_FALSE(Play());
@@ -275,8 +278,7 @@ TEST_F(MessageLoopTest, ClosingTwiceEndsTheProgramOnceAfterTheHandler) {
   ws_.KeyDown('A');
   Answer("erste").KeyDown('B');
   EXPECT_TRUE(Play());
-  EXPECT_EQ(log_,
-            (std::vector<std::string>{"first answered", "second box gone", "end of handler"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"first answered", "second box gone", "end of handler"}));
   EXPECT_FALSE(ws_.ScriptDone());  // B was never taken
 }
 
@@ -313,14 +315,11 @@ TEST_P(ErrorBoxTest, FailureShowsTheErrorBoxAndTheNextKeyRunsTheHandlerAgain) {
 // before "." in unsigned order.
 INSTANTIATE_TEST_SUITE_P(FullStopRule, ErrorBoxTest,
                          ::testing::Values(FullStopCase{"Fehler", "Fehler."},
-                                           FullStopCase{"Fehler.", "Fehler."},
-                                           FullStopCase{"Halt!", "Halt!"},
+                                           FullStopCase{"Fehler.", "Fehler."}, FullStopCase{"Halt!", "Halt!"},
                                            FullStopCase{"Wirklich?", "Wirklich?."},
-                                           FullStopCase{"Nummer 7", "Nummer 7."},
-                                           FullStopCase{"", ""},
+                                           FullStopCase{"Nummer 7", "Nummer 7."}, FullStopCase{"", ""},
                                            FullStopCase{"Strich-", "Strich-"},
-                                           FullStopCase{"Pfad/", "Pfad/."},
-                                           FullStopCase{"Ende ", "Ende "},
+                                           FullStopCase{"Pfad/", "Pfad/."}, FullStopCase{"Ende ", "Ende "},
                                            FullStopCase{"Ma\xdf", "Ma\xdf."}));
 
 TEST_F(MessageLoopTest, AbortIsDroppedSilently) {
@@ -369,30 +368,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeyRoutingCase{"Tab", [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::Tab); }, {}, false},
         KeyRoutingCase{"ShiftTab", [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::Tab, kShift); }, {}, false},
-        KeyRoutingCase{"TabWithCapture",
-                       [](HeadlessWindowSystem& ws) {
-                         ws.Press(150, 100).KeyDown(vk::Tab).KeyDown(vk::Tab, kShift);
-                       },
-                       {{vk::Tab, 0}, {vk::Tab, kShift}},
-                       false},
+        KeyRoutingCase{
+            "TabWithCapture",
+            [](HeadlessWindowSystem& ws) { ws.Press(150, 100).KeyDown(vk::Tab).KeyDown(vk::Tab, kShift); },
+            {{vk::Tab, 0}, {vk::Tab, kShift}},
+            false},
         KeyRoutingCase{"TabAfterRelease",
                        [](HeadlessWindowSystem& ws) { ws.Click(150, 100).KeyDown(vk::Tab); },
                        {},
                        false},
-        KeyRoutingCase{"CtrlTab", [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::Tab, kCtrl); },
-                       {{vk::Tab, kCtrl}}, false},
-        KeyRoutingCase{"AltF4",
-                       [](HeadlessWindowSystem& ws) {
-                         ws.KeyDown(vk::Menu, kAlt).KeyDown(vk::F4, kAlt).KeyDown('X');
-                       },
-                       {{vk::Menu, kAlt}, {vk::F4, kAlt}},
-                       true},
-        KeyRoutingCase{"F4Alone", [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::F4); },
-                       {{vk::F4, 0}}, false},
+        KeyRoutingCase{"CtrlTab",
+                       [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::Tab, kCtrl); },
+                       {{vk::Tab, kCtrl}},
+                       false},
+        KeyRoutingCase{
+            "AltF4",
+            [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::Menu, kAlt).KeyDown(vk::F4, kAlt).KeyDown('X'); },
+            {{vk::Menu, kAlt}, {vk::F4, kAlt}},
+            true},
+        KeyRoutingCase{"F4Alone", [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::F4); }, {{vk::F4, 0}}, false},
         KeyRoutingCase{"KeyUps",
-                       [](HeadlessWindowSystem& ws) {
-                         ws.KeyUp('A').KeyUp(vk::Return).KeyUp(vk::F4, kAlt);
-                       },
+                       [](HeadlessWindowSystem& ws) { ws.KeyUp('A').KeyUp(vk::Return).KeyUp(vk::F4, kAlt); },
                        {},
                        false},
         KeyRoutingCase{"RepeatedKeyDowns",
@@ -436,7 +432,10 @@ TEST(ApplicationTitleTest, TitleComesFromTheProgramFileName) {
       {"/x/", ""},
       {"/x/Mein SPIEL.exe", "Mein spiel"},
       // A stray byte, a truncated sequence, an overlong "/", an encoded surrogate.
-      {"/x/A\xff" "B\xc3", "A\xef\xbf\xbd" "b\xef\xbf\xbd"},
+      {"/x/A\xff"
+       "B\xc3",
+       "A\xef\xbf\xbd"
+       "b\xef\xbf\xbd"},
       {"/x/Z\xc0\xafZ", "Z\xef\xbf\xbd\xef\xbf\xbdz"},
       {"/x/Q\xed\xa0\x80", "Q\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
       {"/x/" + longName, "A" + std::string(254, 'b')},

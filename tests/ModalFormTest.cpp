@@ -21,29 +21,28 @@ class TAskForm : public TForm {
   void Clicked(TObject* sender) { clicked.push_back(NameOf(sender)); }
 };
 
-constexpr const char* kAskLayout =
-    "Ask: TAskForm\n"
-    "  Caption = 'Frage'\n"
-    "  Width = 208\n"
-    "  Height = 106\n"
-    "Yes: TButton\n"
-    "  Left = 10\n"
-    "  Top = 20\n"
-    "  Width = 75\n"
-    "  Height = 23\n"
-    "  Caption = 'Ja'\n"
-    "  Default = True\n"
-    "  ModalResult = mrOk\n"
-    "  OnClick = Clicked\n"
-    "No: TButton\n"
-    "  Left = 100\n"
-    "  Top = 20\n"
-    "  Width = 75\n"
-    "  Height = 23\n"
-    "  Caption = 'Nein'\n"
-    "  Cancel = True\n"
-    "  ModalResult = mrCancel\n"
-    "  OnClick = Clicked\n";
+constexpr const char* kAskLayout = "Ask: TAskForm\n"
+                                   "  Caption = 'Frage'\n"
+                                   "  Width = 208\n"
+                                   "  Height = 106\n"
+                                   "Yes: TButton\n"
+                                   "  Left = 10\n"
+                                   "  Top = 20\n"
+                                   "  Width = 75\n"
+                                   "  Height = 23\n"
+                                   "  Caption = 'Ja'\n"
+                                   "  Default = True\n"
+                                   "  ModalResult = mrOk\n"
+                                   "  OnClick = Clicked\n"
+                                   "No: TButton\n"
+                                   "  Left = 100\n"
+                                   "  Top = 20\n"
+                                   "  Width = 75\n"
+                                   "  Height = 23\n"
+                                   "  Caption = 'Nein'\n"
+                                   "  Cancel = True\n"
+                                   "  ModalResult = mrCancel\n"
+                                   "  OnClick = Clicked\n";
 
 const MethodTable<TAskForm>& AskTable() {
   using Table = MethodTable<TAskForm>;
@@ -114,30 +113,39 @@ constexpr WindowId kAsk = 2;
 INSTANTIATE_TEST_SUITE_P(
     Answers, AnswerTest,
     ::testing::Values(
-        Answer{"EnterClicksTheDefault", [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::Return); }, TModalResult::Ok,
+        Answer{"EnterClicksTheDefault",
+               [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::Return); },
+               TModalResult::Ok,
                {"Yes"}},
-        Answer{"EscapeClicksTheCancel", [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::Escape); },
-               TModalResult::Cancel, {"No"}},
+        Answer{"EscapeClicksTheCancel",
+               [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::Escape); },
+               TModalResult::Cancel,
+               {"No"}},
         Answer{"ClickOnYes",
                [](HeadlessWindowSystem& ws) {
                  ws.Press(30, 30, MouseButton::Left, 1, kAsk).Release(30, 30, MouseButton::Left, kAsk);
                },
-               TModalResult::Ok, {"Yes"}},
+               TModalResult::Ok,
+               {"Yes"}},
         Answer{"ClickOnNo",
                [](HeadlessWindowSystem& ws) {
                  ws.Press(120, 30, MouseButton::Left, 1, kAsk).Release(120, 30, MouseButton::Left, kAsk);
                },
-               TModalResult::Cancel, {"No"}},
+               TModalResult::Cancel,
+               {"No"}},
         // Pressed on Yes, released on No: neither is clicked; then Enter.
         Answer{"PressOnYesReleaseOnNo",
                [](HeadlessWindowSystem& ws) {
                  ws.Press(30, 30, MouseButton::Left, 1, kAsk).Release(120, 30, MouseButton::Left, kAsk);
                  ws.KeyDown(vk::Return);
                },
-               TModalResult::Ok, {"Yes"}},
+               TModalResult::Ok,
+               {"Yes"}},
         Answer{"CloseBox", [](HeadlessWindowSystem& ws) { ws.CloseBox(); }, TModalResult::Cancel, {}},
-        Answer{"AltF4", [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::F4, TShiftState::ssAlt); },
-               TModalResult::Cancel, {}}),
+        Answer{"AltF4",
+               [](HeadlessWindowSystem& ws) { ws.KeyDown(vk::F4, TShiftState::ssAlt); },
+               TModalResult::Cancel,
+               {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModalFormTest, TheMainFormTakesNoInputWhileTheQuestionIsUp) {

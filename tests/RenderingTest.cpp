@@ -80,7 +80,8 @@ TEST_F(GameTest, HeroBeyondTheBackgroundShowsTheWindowColourThroughIt) {
     for (int y = 0; y < hero.Height(); ++y) {
       for (int x = 0; x < hero.Width(); ++x) {
         if (beam.Contains(840 + x, 20 + y)) continue;
-        ASSERT_EQ(Screen(ws_, 840 + x, 20 + y), hero.Pixel(x, y) == hero.KeyColor() ? clBtnFace : hero.Pixel(x, y))
+        ASSERT_EQ(Screen(ws_, 840 + x, 20 + y),
+                  hero.Pixel(x, y) == hero.KeyColor() ? clBtnFace : hero.Pixel(x, y))
             << x << "," << y;
       }
     }
@@ -106,7 +107,8 @@ TEST_F(GameTest, TheWindowShowsTheProgramIcon) {
     ASSERT_EQ(size.Height, size.Width);
     ASSERT_EQ(size.Pixels.size(), static_cast<std::size_t>(size.Width * size.Width));
     EXPECT_EQ(size.Pixels.front() >> 24, 0U) << size.Width;
-    EXPECT_EQ(size.Pixels[static_cast<std::size_t>(size.Width * size.Width / 2 + size.Width / 2)] >> 24, 0xFFU)
+    EXPECT_EQ(size.Pixels[static_cast<std::size_t>(size.Width * size.Width / 2 + size.Width / 2)] >> 24,
+              0xFFU)
         << size.Width;
   }
   std::sort(sizes.begin(), sizes.end());

@@ -25,7 +25,7 @@ class TimerTest : public TestFormApp {
   }
   // Changes to timers are made by a handler, as in a program, so that the
   // loop waits for the new deadline.
-  void OnKey(std::function<void()> change) {
+  void OnKey(const std::function<void()>& change) {
     form_->SetOnKeyDown([change](TObject*, Word&, TShiftState) { change(); });
   }
 
@@ -81,15 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RestartCase{"EnabledSame", [](TTimer& t) { t.SetEnabled(true); }, 300ms, {300, 400}},
         RestartCase{"IntervalSame", [](TTimer& t) { t.SetInterval(100); }, 300ms, {300, 400}},
-        RestartCase{"IntervalShorter", [](TTimer& t) { t.SetInterval(40); }, 290ms,
-                    {290, 330, 370, 410}},
+        RestartCase{"IntervalShorter", [](TTimer& t) { t.SetInterval(40); }, 290ms, {290, 330, 370, 410}},
         RestartCase{"IntervalLonger", [](TTimer& t) { t.SetInterval(150); }, 400ms, {400}},
         RestartCase{"IntervalChangedAndBack",
                     [](TTimer& t) {
                       t.SetInterval(50);
                       t.SetInterval(100);
                     },
-                    350ms, {350}},
+                    350ms,
+                    {350}},
         RestartCase{"OnTimerAssignedAgain", [](TTimer& t) { t.SetOnTimer(t.OnTimer()); }, 350ms, {350}},
         RestartCase{"Disabled", [](TTimer& t) { t.SetEnabled(false); }, std::nullopt, {}},
         RestartCase{"DisabledAndEnabled",
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       t.SetEnabled(false);
                       t.SetEnabled(true);
                     },
-                    350ms, {350}},
+                    350ms,
+                    {350}},
         RestartCase{"IntervalZero", [](TTimer& t) { t.SetInterval(0); }, std::nullopt, {}},
         RestartCase{"OnTimerCleared", [](TTimer& t) { t.SetOnTimer(nullptr); }, std::nullopt, {}},
         RestartCase{"ChangedWhileStopped",
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_FALSE(t.Deadline());
                       t.SetEnabled(true);
                     },
-                    320ms, {320, 390}}),
+                    320ms,
+                    {320, 390}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A key due at the very moment of a tick is handled after that tick.

@@ -28,13 +28,17 @@ TEST(VideoDriver, FollowsTheEnvironmentAndNamesTheDisplayItTried) {
   };
   const Row rows[] = {
       {{{"DISPLAY", ":5"}}, "x11", "Cannot open the display: nothing answers at DISPLAY=:5"},
-      {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, "x11",
+      {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+       "x11",
        "Cannot open the display: nothing answers at DISPLAY=:0"},
-      {{{"WAYLAND_DISPLAY", "wayland-1"}}, "wayland",
+      {{{"WAYLAND_DISPLAY", "wayland-1"}},
+       "wayland",
        "Cannot open the display: nothing answers at WAYLAND_DISPLAY=wayland-1"},
-      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-1"}}, "wayland",
+      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-1"}},
+       "wayland",
        "Cannot open the display: nothing answers at WAYLAND_DISPLAY=wayland-1"},
-      {{{"SDL_VIDEODRIVER", "offscreen"}, {"DISPLAY", ":0"}}, std::nullopt,
+      {{{"SDL_VIDEODRIVER", "offscreen"}, {"DISPLAY", ":0"}},
+       std::nullopt,
        "Cannot open the display: SDL_VIDEODRIVER=offscreen failed: why"},
   };
   for (const Row& r : rows) {

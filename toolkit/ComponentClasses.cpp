@@ -9,8 +9,8 @@
 #include "TTimer.h"
 
 const ComponentClass* FindComponentClass(const std::string& name) {
-  static const std::array kClasses{&TImage::Class(), &TLabel::Class(), &TProgressBar::Class(), &TButton::Class(),
-                                   &TTimer::Class()};
+  static const std::array kClasses{&TImage::Class(), &TLabel::Class(), &TProgressBar::Class(),
+                                   &TButton::Class(), &TTimer::Class()};
   for (const ComponentClass* c : kClasses)
     if (c->Name() == name) return c;
   return nullptr;

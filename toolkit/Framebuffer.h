@@ -13,7 +13,9 @@ class Framebuffer {
  public:
   Framebuffer() = default;
   Framebuffer(int width, int height, TColor fill = 0, int scale = 1)
-      : width_(width), height_(height), scale_(scale),
+      : width_(width),
+        height_(height),
+        scale_(scale),
         pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
                     static_cast<std::size_t>(scale) * static_cast<std::size_t>(scale),
                 fill) {}

@@ -30,7 +30,11 @@ class LayoutValue {
   // `form` and `binder` resolve handler names.
   LayoutValue(Kind kind, std::int64_t number, std::string text, std::string property, TForm& form,
               const FormBinder& binder)
-      : kind_(kind), number_(number), text_(std::move(text)), property_(std::move(property)), form_(form),
+      : kind_(kind),
+        number_(number),
+        text_(std::move(text)),
+        property_(std::move(property)),
+        form_(form),
         binder_(binder) {}
 
   [[nodiscard]] const std::string& Property() const { return property_; }

@@ -40,7 +40,9 @@ std::uint8_t Paeth(int a, int b, int c) {
 }  // namespace
 
 ArgbPicture ReadPng(std::span<const std::uint8_t> file, const std::string& what) {
-  auto fail = [&](const std::string& why) { return EReadError("PNG picture " + what + " is unreadable: " + why); };
+  auto fail = [&](const std::string& why) {
+    return EReadError("PNG picture " + what + " is unreadable: " + why);
+  };
   if (file.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), file.begin()))
     throw fail("no PNG signature");
 
@@ -61,7 +63,8 @@ ArgbPicture ReadPng(std::span<const std::uint8_t> file, const std::string& what)
       if (length != 13) throw fail("bad header");
       header.width = ReadBe32(data, 0);
       header.height = ReadBe32(data, 4);
-      if (header.width == 0 || header.height == 0 || header.width > kLargestSide || header.height > kLargestSide)
+      if (header.width == 0 || header.height == 0 || header.width > kLargestSide ||
+          header.height > kLargestSide)
         throw fail("bad size");
       const std::uint8_t depth = data[8];
       const std::uint8_t colourType = data[9];
@@ -85,7 +88,8 @@ ArgbPicture ReadPng(std::span<const std::uint8_t> file, const std::string& what)
   const std::size_t rowBytes = header.width * header.channels;
   std::vector<std::uint8_t> rows(header.height * (1 + rowBytes));
   uLongf unpackedSize = rows.size();
-  if (uncompress(rows.data(), &unpackedSize, packed.data(), packed.size()) != Z_OK || unpackedSize != rows.size())
+  if (uncompress(rows.data(), &unpackedSize, packed.data(), packed.size()) != Z_OK ||
+      unpackedSize != rows.size())
     throw fail("compressed pixel data damaged or cut short");
 
   const std::size_t bpp = header.channels;
@@ -103,13 +107,15 @@ ArgbPicture ReadPng(std::span<const std::uint8_t> file, const std::string& what)
     switch (const std::uint8_t filter = row[-1]) {
       case 0: break;
       case 1:
-        for (std::size_t i = bpp; i < rowBytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - bpp]);
+        for (std::size_t i = bpp; i < rowBytes; ++i)
+          row[i] = static_cast<std::uint8_t>(row[i] + row[i - bpp]);
         break;
       case 2:
         for (std::size_t i = 0; i < rowBytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
         break;
       case 3:
-        for (std::size_t i = 0; i < rowBytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + (left(i) + above[i]) / 2);
+        for (std::size_t i = 0; i < rowBytes; ++i)
+          row[i] = static_cast<std::uint8_t>(row[i] + (left(i) + above[i]) / 2);
         break;
       case 4:
         for (std::size_t i = 0; i < rowBytes; ++i)

@@ -11,8 +11,7 @@ std::map<std::string, std::span<const std::uint8_t>>& Table() {
 }
 }  // namespace
 
-ResourceRegistration::ResourceRegistration(const char* name, const std::uint8_t* data,
-                                           std::size_t size) {
+ResourceRegistration::ResourceRegistration(const char* name, const std::uint8_t* data, std::size_t size) {
   Table()[name] = {data, size};
 }
 
@@ -22,7 +21,7 @@ std::span<const std::uint8_t> FindResource(const std::string& name) {
   return it->second;
 }
 
-bool HasResource(const std::string& name) { return Table().count(name) != 0; }
+bool HasResource(const std::string& name) { return Table().contains(name); }
 
 std::vector<std::string> ResourceNamesStartingWith(const std::string& prefix) {
   std::vector<std::string> names;

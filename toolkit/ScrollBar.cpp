@@ -20,9 +20,9 @@ void Raised(TCanvas& canvas, const TRect& r) {
 
 bool ScrollBar::Set(bool visible, const TRect& bounds, std::int64_t range, std::int64_t page,
                     std::int64_t position) {
-  const bool changed = visible != visible_ ||
-                       (visible && (!(bounds == bounds_) || range != range_ || page != page_ ||
-                                    position != position_));
+  const bool changed =
+      visible != visible_ ||
+      (visible && (!(bounds == bounds_) || range != range_ || page != page_ || position != position_));
   visible_ = visible;
   bounds_ = bounds;
   range_ = range;
@@ -35,8 +35,8 @@ std::int64_t ScrollBar::TrackLength() const { return std::max<std::int64_t>(0, L
 
 std::int64_t ScrollBar::ThumbLength() const {
   if (range_ <= 0) return TrackLength();
-  return std::clamp<std::int64_t>(TrackLength() * page_ / range_, std::min<std::int64_t>(kMinThumb, TrackLength()),
-                                  TrackLength());
+  return std::clamp<std::int64_t>(TrackLength() * page_ / range_,
+                                  std::min<std::int64_t>(kMinThumb, TrackLength()), TrackLength());
 }
 
 TRect ScrollBar::Span(std::int64_t from, std::int64_t to) const {
@@ -83,12 +83,16 @@ void ScrollBar::Paint(TCanvas& canvas) const {
   for (int i = 0; i < 4; ++i) {
     const std::int64_t mid = kArrow / 2;
     if (kind_ == Kind::Horizontal) {
-      canvas.FillRect({back.Left + 6 + i, back.Top + mid - i, back.Left + 7 + i, back.Top + mid + i + 1}, kGlyph);
-      canvas.FillRect({forward.Right - 7 - i, forward.Top + mid - i, forward.Right - 6 - i, forward.Top + mid + i + 1},
+      canvas.FillRect({back.Left + 6 + i, back.Top + mid - i, back.Left + 7 + i, back.Top + mid + i + 1},
                       kGlyph);
+      canvas.FillRect(
+          {forward.Right - 7 - i, forward.Top + mid - i, forward.Right - 6 - i, forward.Top + mid + i + 1},
+          kGlyph);
     } else {
-      canvas.FillRect({back.Left + mid - i, back.Top + 6 + i, back.Left + mid + i + 1, back.Top + 7 + i}, kGlyph);
-      canvas.FillRect({forward.Left + mid - i, forward.Bottom - 7 - i, forward.Left + mid + i + 1, forward.Bottom - 6 - i},
+      canvas.FillRect({back.Left + mid - i, back.Top + 6 + i, back.Left + mid + i + 1, back.Top + 7 + i},
+                      kGlyph);
+      canvas.FillRect({forward.Left + mid - i, forward.Bottom - 7 - i, forward.Left + mid + i + 1,
+                       forward.Bottom - 6 - i},
                       kGlyph);
     }
   }

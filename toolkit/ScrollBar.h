@@ -22,8 +22,7 @@ class ScrollBar {
   [[nodiscard]] std::int64_t MaxPosition() const { return range_ > page_ ? range_ - page_ : 0; }
 
   // Returns true when anything that shows changed.
-  bool Set(bool visible, const TRect& bounds, std::int64_t range, std::int64_t page,
-           std::int64_t position);
+  bool Set(bool visible, const TRect& bounds, std::int64_t range, std::int64_t page, std::int64_t position);
   void SetPosition(std::int64_t position) { position_ = position; }
 
   [[nodiscard]] Part HitTest(std::int64_t x, std::int64_t y) const;

@@ -23,7 +23,8 @@ TApplication::TApplication(WindowSystem& backend, const std::string& programFile
   Application = this;
   if (HasResource("MAINICON")) icon_ = TIcon::FromIco(FindResource("MAINICON"), "MAINICON");
   // Further sizes for desktops, as PNG pictures named MAINICON_<size>.
-  for (const std::string& name : ResourceNamesStartingWith("MAINICON_")) icon_.AddPng(FindResource(name), name);
+  for (const std::string& name : ResourceNamesStartingWith("MAINICON_"))
+    icon_.AddPng(FindResource(name), name);
 }
 
 TApplication::~TApplication() {
@@ -255,7 +256,8 @@ void TApplication::PushModal(TWindow* window) {
 }
 
 void TApplication::PopModal(TWindow* window) {
-  const auto it = std::find_if(modal_.begin(), modal_.end(), [&](const Modal& m) { return m.window == window; });
+  const auto it =
+      std::find_if(modal_.begin(), modal_.end(), [&](const Modal& m) { return m.window == window; });
   if (it == modal_.end()) return;
   // The saved window returns to the record without a new activation.
   focused_ = it->savedFocus;

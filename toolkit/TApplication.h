@@ -23,7 +23,7 @@ class TWindow;
 class TApplication : public TComponent {
  public:
   // `programFile` is the full path of the program; the title derives from it.
-  TApplication(WindowSystem& windows, const std::string& programFile);
+  TApplication(WindowSystem& backend, const std::string& programFile);
   ~TApplication() override;
 
   void Initialize() {}
@@ -98,8 +98,8 @@ class TApplication : public TComponent {
   void Route(TWindow& window, const RawEvent& event);
   // Ends the mouse capture of every window but `except`.
   void CancelCaptures(const TWindow* except);
-  void Activate(WindowId window);
-  [[nodiscard]] TWindow* WindowOf(WindowId window) const;
+  void Activate(WindowId id);
+  [[nodiscard]] TWindow* WindowOf(WindowId id) const;
   [[nodiscard]] bool IsModal(const TWindow* window) const;
   // The running timer whose period ends first.
   [[nodiscard]] TTimer* EarliestTimer() const;
@@ -116,7 +116,7 @@ class TApplication : public TComponent {
   TIcon icon_;
   TForm* mainForm_ = nullptr;
   std::vector<TWindow*> windows_;  // those with a native window
-  std::vector<Modal> modal_;        // the topmost last
+  std::vector<Modal> modal_;       // the topmost last
   std::vector<TTimer*> timers_;
   const TWindow* focused_ = nullptr;
   ClickCounter clicks_;

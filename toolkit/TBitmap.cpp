@@ -13,9 +13,7 @@ TBitmap::TBitmap(int width, int height, std::vector<TColor> pixels)
 }
 
 TBitmap TBitmap::FromBmp(std::span<const std::uint8_t> file, const std::string& what) {
-  auto fail = [&](const std::string& why) {
-    return EReadError("Bitmap " + what + " is unreadable: " + why);
-  };
+  auto fail = [&](const std::string& why) { return EReadError("Bitmap " + what + " is unreadable: " + why); };
   constexpr std::size_t kHeaders = 54;
   if (file.size() < kHeaders || file[0] != 'B' || file[1] != 'M') throw fail("no BMP signature");
   const std::uint32_t offset = ReadLe32(file, 10);
@@ -34,8 +32,8 @@ TBitmap TBitmap::FromBmp(std::span<const std::uint8_t> file, const std::string& 
     const std::size_t src = offset + rowBytes * static_cast<std::size_t>(height - 1 - row);
     for (std::int32_t x = 0; x < width; ++x) {
       const std::size_t p = src + static_cast<std::size_t>(x) * 3;
-      pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-             static_cast<std::size_t>(x)] = RGB(file[p + 2], file[p + 1], file[p]);
+      pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+          RGB(file[p + 2], file[p + 1], file[p]);
     }
   }
   return {width, height, std::move(pixels)};

@@ -86,8 +86,8 @@ void TButton::Paint(TCanvas& canvas) {
   const TFont& font = Parent()->Font();
   const TPoint extent = Parent()->App().Text().Extent(font, caption_);
   const int shift = down ? 1 : 0;
-  canvas.TextOut(b.Left + (Width() - extent.X) / 2 + shift, b.Top + (Height() - extent.Y) / 2 + shift, caption_,
-                 font);
+  canvas.TextOut(b.Left + (Width() - extent.X) / 2 + shift, b.Top + (Height() - extent.Y) / 2 + shift,
+                 caption_, font);
 }
 
 const ComponentClass& TButton::Class() {

@@ -14,7 +14,10 @@ struct TFont;
 class TCanvas {
  public:
   TCanvas(Framebuffer& target, TRect clip, TextRenderer& text)
-      : target_(target), clip_(clip.Intersect(target.Bounds())), deviceClip_(target.ToDevice(clip_)), text_(text) {}
+      : target_(target),
+        clip_(clip.Intersect(target.Bounds())),
+        deviceClip_(target.ToDevice(clip_)),
+        text_(text) {}
 
   [[nodiscard]] const TRect& ClipRect() const { return clip_; }
 

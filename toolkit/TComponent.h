@@ -32,9 +32,7 @@ class TComponent : public TObject {
     components_.push_back(std::move(component));
     return raw;
   }
-  [[nodiscard]] const std::vector<std::unique_ptr<TComponent>>& Components() const {
-    return components_;
-  }
+  [[nodiscard]] const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
   // Destroys an owned component at once.
   void DestroyComponent(TComponent* component);
 

@@ -7,8 +7,7 @@ TControl::~TControl() {
   if (parent_ != nullptr) parent_->RemoveControl(this);
 }
 
-void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
-                         std::int32_t height) {
+void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   Invalidate();
   left_ = left;
@@ -55,7 +54,8 @@ const ComponentClass& TControl::Class() {
           Property<TControl>("Height", [](TControl& c, const LayoutValue& v) { c.SetHeight(v.Int()); }),
           Property<TControl>("Visible", [](TControl& c, const LayoutValue& v) { c.SetVisible(v.Bool()); }),
           Property<TControl>("Enabled", [](TControl& c, const LayoutValue& v) { c.SetEnabled(v.Bool()); }),
-          Property<TControl>("OnClick", [](TControl& c, const LayoutValue& v) { c.SetOnClick(v.NotifyHandler()); }),
+          Property<TControl>("OnClick",
+                             [](TControl& c, const LayoutValue& v) { c.SetOnClick(v.NotifyHandler()); }),
       });
   return kClass;
 }

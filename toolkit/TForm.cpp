@@ -18,9 +18,7 @@ constexpr std::int64_t kScrollIncrement = 8;
 constexpr std::int64_t kLinesPerNotch = 3;
 }  // namespace
 
-int TForm::ClientWidth() const {
-  return Pixels().Width() - (vScroll_.Visible() ? ScrollBar::kThickness : 0);
-}
+int TForm::ClientWidth() const { return Pixels().Width() - (vScroll_.Visible() ? ScrollBar::kThickness : 0); }
 
 int TForm::ClientHeight() const {
   return Pixels().Height() - (hScroll_.Visible() ? ScrollBar::kThickness : 0);
@@ -55,8 +53,8 @@ void TForm::PaintRect(const TRect& r) {
 void TForm::KeyDown(Word key, TShiftState shift) {
   // Tab would move the focus to the next tab stop; the form has none, but the
   // key is used up all the same, unless a mouse capture suspends the check.
-  const bool plainTab = key == vk::Tab && !shift.Contains(TShiftState::ssCtrl) &&
-                        !shift.Contains(TShiftState::ssAlt);
+  const bool plainTab =
+      key == vk::Tab && !shift.Contains(TShiftState::ssCtrl) && !shift.Contains(TShiftState::ssAlt);
   if (plainTab && !HasCapture()) return;
   Word k = key;
   if (onKeyDown_) onKeyDown_(this, k, shift);
@@ -158,8 +156,8 @@ void TForm::MoveControls(std::int64_t dx, std::int64_t dy) {
   // Scrolling by d moves every control d the other way.
   scrolling_ = true;
   for (TControl* c : Controls())
-    c->SetBounds(static_cast<std::int32_t>(c->Left() - dx), static_cast<std::int32_t>(c->Top() - dy), c->Width(),
-                 c->Height());
+    c->SetBounds(static_cast<std::int32_t>(c->Left() - dx), static_cast<std::int32_t>(c->Top() - dy),
+                 c->Width(), c->Height());
   scrolling_ = false;
   InvalidateRect(Pixels().Bounds());
 }
@@ -232,8 +230,8 @@ void TForm::Loaded() {
     const std::int64_t height = MulDivRound(Font().Height, kLayoutPixelsPerInch, pixelsPerInch_);
     if (height < -kLargestFontHeight || height > kLargestFontHeight)
       throw EPropertyValue("PixelsPerInch", "PixelsPerInch " + std::to_string(pixelsPerInch_) +
-                                                " makes the font more than " + std::to_string(kLargestFontHeight) +
-                                                " pixels high");
+                                                " makes the font more than " +
+                                                std::to_string(kLargestFontHeight) + " pixels high");
   }
   // The toolkit lays out at 96 pixels per inch on every desktop (a denser
   // one magnifies the whole window), so only a layout stored for another
@@ -249,7 +247,9 @@ const ComponentClass& TForm::Class() {
           Property<TForm>("Left", [](TForm& f, const LayoutValue& v) { f.SetLeft(v.Int()); }),
           Property<TForm>("Top", [](TForm& f, const LayoutValue& v) { f.SetTop(v.Int()); }),
           // The window's inside is its outer size less the frame, in 32 bits.
-          Property<TForm>("Width", [](TForm& f, const LayoutValue& v) { f.SetWidth(v.IntAtLeast(kMinInt32 + 2 * kFrameWidth)); }),
+          Property<TForm>(
+              "Width",
+              [](TForm& f, const LayoutValue& v) { f.SetWidth(v.IntAtLeast(kMinInt32 + 2 * kFrameWidth)); }),
           Property<TForm>("Height",
                           [](TForm& f, const LayoutValue& v) {
                             f.SetHeight(v.IntAtLeast(kMinInt32 + kTitleBarHeight + 2 * kFrameWidth));
@@ -257,19 +257,27 @@ const ComponentClass& TForm::Class() {
           Property<TForm>("Caption", [](TForm& f, const LayoutValue& v) { f.SetCaption(v.Text()); }),
           Property<TForm>("Color", [](TForm& f, const LayoutValue& v) { f.SetColor(v.Color()); }),
           Property<TForm>("Font.Name",
-                          [](TForm& f, const LayoutValue& v) { ChangeFont(f, [&](TFont& font) { font.Name = v.Text(); }); }),
+                          [](TForm& f, const LayoutValue& v) {
+                            ChangeFont(f, [&](TFont& font) { font.Name = v.Text(); });
+                          }),
           Property<TForm>("Font.Height",
                           [](TForm& f, const LayoutValue& v) {
                             const std::int32_t height = v.IntWithin(-kLargestFontHeight, kLargestFontHeight);
                             ChangeFont(f, [&](TFont& font) { font.Height = height; });
                           }),
           Property<TForm>("Font.Color",
-                          [](TForm& f, const LayoutValue& v) { ChangeFont(f, [&](TFont& font) { font.Color = v.Color(); }); }),
-          Property<TForm>("PixelsPerInch", [](TForm& f, const LayoutValue& v) { f.SetPixelsPerInch(v.IntAtLeast(1)); }),
-          Property<TForm>("TextHeight", [](TForm& f, const LayoutValue& v) { f.SetTextHeight(v.IntAtLeast(1)); }),
+                          [](TForm& f, const LayoutValue& v) {
+                            ChangeFont(f, [&](TFont& font) { font.Color = v.Color(); });
+                          }),
+          Property<TForm>("PixelsPerInch",
+                          [](TForm& f, const LayoutValue& v) { f.SetPixelsPerInch(v.IntAtLeast(1)); }),
+          Property<TForm>("TextHeight",
+                          [](TForm& f, const LayoutValue& v) { f.SetTextHeight(v.IntAtLeast(1)); }),
           Property<TForm>("Scaled", [](TForm& f, const LayoutValue& v) { f.SetScaled(v.Bool()); }),
-          Property<TForm>("OnActivate", [](TForm& f, const LayoutValue& v) { f.SetOnActivate(v.NotifyHandler()); }),
-          Property<TForm>("OnKeyDown", [](TForm& f, const LayoutValue& v) { f.SetOnKeyDown(v.KeyHandler()); }),
+          Property<TForm>("OnActivate",
+                          [](TForm& f, const LayoutValue& v) { f.SetOnActivate(v.NotifyHandler()); }),
+          Property<TForm>("OnKeyDown",
+                          [](TForm& f, const LayoutValue& v) { f.SetOnKeyDown(v.KeyHandler()); }),
       });
   return kClass;
 }

@@ -15,7 +15,8 @@ TIcon TIcon::FromIco(std::span<const std::uint8_t> file, const std::string& what
   constexpr std::size_t kDirectory = 6;
   constexpr std::size_t kEntry = 16;
   constexpr std::size_t kInfoHeader = 40;
-  if (file.size() < kDirectory + kEntry || ReadLe16(file, 0) != 0 || ReadLe16(file, 2) != 1 || ReadLe16(file, 4) < 1)
+  if (file.size() < kDirectory + kEntry || ReadLe16(file, 0) != 0 || ReadLe16(file, 2) != 1 ||
+      ReadLe16(file, 4) < 1)
     throw fail("no icon directory");
   const std::size_t offset = ReadLe32(file, kDirectory + 12);
   if (offset > file.size() || file.size() - offset < kInfoHeader) throw fail("image outside the file");
@@ -45,10 +46,10 @@ TIcon TIcon::FromIco(std::span<const std::uint8_t> file, const std::string& what
       const std::size_t entry = palette + index * 4;  // blue, green, red, 0
       const bool transparent =
           ((image[mask + stored * maskRow + static_cast<std::size_t>(x) / 8] >> (7 - x % 8)) & 1) != 0;
-      const std::uint32_t rgb = (std::uint32_t{image[entry + 2]} << 16) |
-                                (std::uint32_t{image[entry + 1]} << 8) | image[entry];
+      const std::uint32_t rgb =
+          (std::uint32_t{image[entry + 2]} << 16) | (std::uint32_t{image[entry + 1]} << 8) | image[entry];
       picture.Pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                   static_cast<std::size_t>(x)] = transparent ? 0 : (0xFF000000U | rgb);
+                     static_cast<std::size_t>(x)] = transparent ? 0 : (0xFF000000U | rgb);
     }
   }
   TIcon icon;
@@ -65,4 +66,6 @@ void TIcon::AddPng(std::span<const std::uint8_t> file, const std::string& what) 
   if (!known) sizes_.push_back(std::move(picture));
 }
 
-const std::vector<std::uint32_t>& TIcon::Pixels() const { return Empty() ? kNoPixels : sizes_.front().Pixels; }
+const std::vector<std::uint32_t>& TIcon::Pixels() const {
+  return Empty() ? kNoPixels : sizes_.front().Pixels;
+}

@@ -30,8 +30,7 @@ void TImage::Paint(TCanvas& canvas) {
 }
 
 bool TImage::IsOpaque() const {
-  return !transparent_ && !picture_.Empty() && picture_.Width() >= Width() &&
-         picture_.Height() >= Height();
+  return !transparent_ && !picture_.Empty() && picture_.Width() >= Width() && picture_.Height() >= Height();
 }
 
 const ComponentClass& TImage::Class() {
@@ -39,7 +38,8 @@ const ComponentClass& TImage::Class() {
       "TImage", &TControl::Class(), MakeComponent<TImage>,
       {
           Property<TImage>("AutoSize", [](TImage& c, const LayoutValue& v) { c.SetAutoSize(v.Bool()); }),
-          Property<TImage>("Transparent", [](TImage& c, const LayoutValue& v) { c.SetTransparent(v.Bool()); }),
+          Property<TImage>("Transparent",
+                           [](TImage& c, const LayoutValue& v) { c.SetTransparent(v.Bool()); }),
           // A picture built into the program, by its resource name.
           Property<TImage>("Picture",
                            [](TImage& c, const LayoutValue& v) {

@@ -63,8 +63,10 @@ const ComponentClass& TProgressBar::Class() {
       {
           Property<TProgressBar>("Min", [](TProgressBar& c, const LayoutValue& v) { c.SetMin(v.Int()); }),
           Property<TProgressBar>("Max", [](TProgressBar& c, const LayoutValue& v) { c.SetMax(v.Int()); }),
-          Property<TProgressBar>("Position", [](TProgressBar& c, const LayoutValue& v) { c.SetPosition(v.Int()); }),
-          Property<TProgressBar>("TabOrder", [](TProgressBar& c, const LayoutValue& v) { c.SetTabOrder(v.Int()); }),
+          Property<TProgressBar>("Position",
+                                 [](TProgressBar& c, const LayoutValue& v) { c.SetPosition(v.Int()); }),
+          Property<TProgressBar>("TabOrder",
+                                 [](TProgressBar& c, const LayoutValue& v) { c.SetTabOrder(v.Int()); }),
       });
   return kClass;
 }

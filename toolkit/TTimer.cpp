@@ -53,7 +53,8 @@ const ComponentClass& TTimer::Class() {
                              if (v.Int() < 0) v.Fail("Interval cannot be negative");
                              t.SetInterval(static_cast<std::uint32_t>(v.Int()));
                            }),
-          Property<TTimer>("OnTimer", [](TTimer& t, const LayoutValue& v) { t.SetOnTimer(v.NotifyHandler()); }),
+          Property<TTimer>("OnTimer",
+                           [](TTimer& t, const LayoutValue& v) { t.SetOnTimer(v.NotifyHandler()); }),
       });
   return kClass;
 }

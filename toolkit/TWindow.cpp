@@ -161,12 +161,14 @@ void TWindow::KeyUp(Word key, TShiftState shift) {
 }
 
 TControl* TWindow::ControlAt(int x, int y) const {
-  auto hit = [&](const TControl* c) { return c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y); };
+  auto hit = [&](const TControl* c) {
+    return c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y);
+  };
   if (!ClientRect().Contains(x, y)) return nullptr;
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-    if ((*it)->IsWindowed() && hit(*it)) return *it;
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-    if (!(*it)->IsWindowed() && hit(*it)) return *it;
+  // Front to back: windowed controls first, then graphic ones.
+  for (const bool windowed : {true, false})
+    for (std::size_t i = controls_.size(); i-- > 0;)
+      if (controls_[i]->IsWindowed() == windowed && hit(controls_[i])) return controls_[i];
   return nullptr;
 }
 

@@ -22,6 +22,6 @@ class TextRenderer {
   // Draws the text in font.Color with its top-left corner at (x, y), cut to
   // `clip`, blending its coverage over what is there; all in the target's
   // device pixels, the font's height included.
-  virtual void Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y, std::string_view text,
-                    const TFont& font) = 0;
+  virtual void Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y,
+                    std::string_view text, const TFont& font) = 0;
 };

@@ -22,7 +22,9 @@ void WrapParagraph(const std::string& text, int maxWidth, const MeasureWidth& wi
     // Keep runs of blanks inside a line as they are; break only at a blank.
     const std::size_t next = text.find(' ', pos);
     const std::string word = text.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
-    const std::string candidate = line.empty() ? word : line + ' ' + word;
+    std::string candidate = line;
+    if (!candidate.empty()) candidate += ' ';
+    candidate += word;
     if (line.empty() || width(candidate) <= maxWidth) {
       if (line.empty() && width(word) > maxWidth) BreakWord(word, maxWidth, width, lines, line);
       else line = candidate;

@@ -50,7 +50,7 @@ struct RawEvent {
 
 struct WindowOptions {
   std::string Title;  // UTF-8
-  int Left = 0;  // outer position; ignored when Centered
+  int Left = 0;       // outer position; ignored when Centered
   int Top = 0;
   int ClientWidth = 0;
   int ClientHeight = 0;

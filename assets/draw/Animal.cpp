@@ -25,12 +25,10 @@ constexpr int kFadeTop = 104;
 
 // Two horns curving up and out; their tips mark the figure's widest points.
 void PaintHorns(Canvas24& c) {
-  c.FillPolygon(
-      {{32, 44}, {20, 34}, {12, 22}, {8, 10}, {8, 0}, {13, 9}, {20, 19}, {31, 28}, {44, 36}},
-      kBlack);
-  c.FillPolygon(
-      {{70, 44}, {82, 34}, {90, 22}, {95, 10}, {95, 0}, {89, 9}, {82, 19}, {71, 28}, {58, 36}},
-      kBlack);
+  c.FillPolygon({{32, 44}, {20, 34}, {12, 22}, {8, 10}, {8, 0}, {13, 9}, {20, 19}, {31, 28}, {44, 36}},
+                kBlack);
+  c.FillPolygon({{70, 44}, {82, 34}, {90, 22}, {95, 10}, {95, 0}, {89, 9}, {82, 19}, {71, 28}, {58, 36}},
+                kBlack);
 }
 
 // The blob with tufts sticking out all round its edge.

@@ -14,8 +14,7 @@ constexpr int kWidth = 76;
 constexpr int kHeight = 37;
 
 // The first column, top to bottom, where the beam leaves the gun.
-constexpr std::array<Rgb, 9> kMuzzle{kWhite,  kYellow, kRed,    kRed, kWhite,
-                                     kYellow, kWhite,  kYellow, kRed};
+constexpr std::array<Rgb, 9> kMuzzle{kWhite, kYellow, kRed, kRed, kWhite, kYellow, kWhite, kYellow, kRed};
 
 }  // namespace
 

@@ -30,8 +30,7 @@ constexpr std::uint32_t kIconDirSize = 6 + 16;
 std::uint32_t PaddedTo4(std::uint32_t bytes) { return (bytes + 3u) / 4u * 4u; }
 
 // BITMAPINFOHEADER with no compression, no resolution and no colour counts.
-void InfoHeader(ByteSink& s, int width, int height, std::uint32_t bitsPerPixel,
-                std::uint32_t imageSize) {
+void InfoHeader(ByteSink& s, int width, int height, std::uint32_t bitsPerPixel, std::uint32_t imageSize) {
   s.U32(kInfoHeaderSize);
   s.I32(width);
   s.I32(height);
@@ -77,15 +76,14 @@ std::vector<std::uint8_t> EncodeBmp24(const Canvas24& picture) {
 }
 
 const std::vector<Rgb>& IconPalette() {
-  static const std::vector<Rgb> palette{
-      {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
-      {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
-      {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+  static const std::vector<Rgb> palette{{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                        {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                        {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                        {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   return palette;
 }
 
-std::vector<std::uint8_t> EncodeIcon16(const Canvas24& picture,
-                                       const std::vector<bool>& seeThrough) {
+std::vector<std::uint8_t> EncodeIcon16(const Canvas24& picture, const std::vector<bool>& seeThrough) {
   const int width = picture.Width();
   const int height = picture.Height();
   if (width > 255 || height > 255) throw std::invalid_argument("EncodeIcon16: icon too large");
@@ -135,15 +133,13 @@ std::vector<std::uint8_t> EncodeIcon16(const Canvas24& picture,
   for (int y = height - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(colourRow, 0);
     for (int x = 0; x < width; ++x)
-      row[static_cast<std::size_t>(x / 2)] |=
-          static_cast<std::uint8_t>(index(x, y) << (x % 2 == 0 ? 4 : 0));
+      row[static_cast<std::size_t>(x / 2)] |= static_cast<std::uint8_t>(index(x, y) << (x % 2 == 0 ? 4 : 0));
     out.insert(out.end(), row.begin(), row.end());
   }
   for (int y = height - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(maskRow, 0);
     for (int x = 0; x < width; ++x)
-      if (clear(x, y))
-        row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+      if (clear(x, y)) row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
     out.insert(out.end(), row.begin(), row.end());
   }
   return out;

@@ -15,5 +15,4 @@ const std::vector<Rgb>& IconPalette();
 // An icon file holding one 4-bit picture: every colour must be in the
 // IconPalette(); pixels marked in `seeThrough` (top row first) are stored as
 // index 0 with their mask bit set. Width and height must be 1..255.
-std::vector<std::uint8_t> EncodeIcon16(const Canvas24& picture,
-                                       const std::vector<bool>& seeThrough);
+std::vector<std::uint8_t> EncodeIcon16(const Canvas24& picture, const std::vector<bool>& seeThrough);

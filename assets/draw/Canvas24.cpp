@@ -7,9 +7,7 @@
 namespace {
 
 // ceil(n / d) for d > 0.
-std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
-  return n >= 0 ? (n + d - 1) / d : -((-n) / d);
-}
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
 
 }  // namespace
 
@@ -32,8 +30,7 @@ void Canvas24::Set(int x, int y, Rgb c) {
 
 void Canvas24::FillRect(int left, int top, int right, int bottom, Rgb c) {
   for (int y = std::max(top, clipTop_); y <= std::min(bottom, clipBottom_); ++y)
-    for (int x = std::max(left, clipLeft_); x <= std::min(right, clipRight_); ++x)
-      pixels_[Index(x, y)] = c;
+    for (int x = std::max(left, clipLeft_); x <= std::min(right, clipRight_); ++x) pixels_[Index(x, y)] = c;
 }
 
 void Canvas24::FillEllipse(int left, int top, int right, int bottom, Rgb c) {
@@ -131,14 +128,12 @@ void Canvas24::Polyline(const std::vector<Point>& points, Rgb c, int thickness) 
   if (points.size() == 1) Stamp(points[0].x, points[0].y, c, thickness);
 }
 
-void Canvas24::OutlinedEllipse(int left, int top, int right, int bottom, Rgb fill, Rgb outline,
-                               int border) {
+void Canvas24::OutlinedEllipse(int left, int top, int right, int bottom, Rgb fill, Rgb outline, int border) {
   FillEllipse(left, top, right, bottom, outline);
   FillEllipse(left + border, top + border, right - border, bottom - border, fill);
 }
 
-void Canvas24::OutlinedPolygon(std::initializer_list<Point> corners, Rgb fill, Rgb outline,
-                               int border) {
+void Canvas24::OutlinedPolygon(std::initializer_list<Point> corners, Rgb fill, Rgb outline, int border) {
   std::vector<Point> ring(corners);
   FillPolygon(ring, fill);
   ring.push_back(ring.front());

@@ -46,8 +46,7 @@ class Canvas24 {
   void Polyline(const std::vector<Point>& points, Rgb c, int thickness = 1);
 
   // The same shapes with an outline `border` pixels wide.
-  void OutlinedEllipse(int left, int top, int right, int bottom, Rgb fill, Rgb outline,
-                       int border = 1);
+  void OutlinedEllipse(int left, int top, int right, int bottom, Rgb fill, Rgb outline, int border = 1);
   void OutlinedPolygon(std::initializer_list<Point> corners, Rgb fill, Rgb outline, int border = 1);
 
   // Repaints pixels of colour `from` inside the box with `to`.
@@ -55,8 +54,7 @@ class Canvas24 {
 
  private:
   [[nodiscard]] std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-           static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
   }
   void Stamp(int x, int y, Rgb c, int thickness);
 

@@ -14,21 +14,18 @@ void PaintBigEye(Canvas24& c, int left, int top, int right, int bottom) {
 void PaintToothyMouth(Canvas24& c, int left, int top, int right, int bottom, int toothWidth) {
   // A trapezoid grin: the upper lip straight, the lower one narrower.
   const int inset = (bottom - top) / 2;
-  c.FillPolygon(
-      {{left, top}, {right + 1, top}, {right + 1 - inset, bottom + 1}, {left + inset, bottom + 1}},
-      kRed);
+  c.FillPolygon({{left, top}, {right + 1, top}, {right + 1 - inset, bottom + 1}, {left + inset, bottom + 1}},
+                kRed);
   const int depth = (bottom - top) * 3 / 5;
   // Upper teeth hang from the lip; lower teeth stand half a tooth further
   // along, so the two rows interlock in a zig-zag.
   for (int x = left + 1; x + toothWidth <= right; x += toothWidth)
     c.FillPolygon({{x, top}, {x + toothWidth, top}, {x + toothWidth / 2, top + depth}}, kWhite);
   for (int x = left + inset + toothWidth / 2; x + toothWidth <= right - inset + 1; x += toothWidth)
-    c.FillPolygon(
-        {{x, bottom + 1}, {x + toothWidth, bottom + 1}, {x + toothWidth / 2, bottom + 1 - depth}},
-        kWhite);
-  c.Polyline(
-      {{left, top}, {right, top}, {right - inset, bottom}, {left + inset, bottom}, {left, top}},
-      kBlack, 2);
+    c.FillPolygon({{x, bottom + 1}, {x + toothWidth, bottom + 1}, {x + toothWidth / 2, bottom + 1 - depth}},
+                  kWhite);
+  c.Polyline({{left, top}, {right, top}, {right - inset, bottom}, {left + inset, bottom}, {left, top}},
+             kBlack, 2);
 }
 
 void PaintEmblem(Canvas24& c, int left, int top, int right, int bottom, Rgb colour) {

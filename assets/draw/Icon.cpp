@@ -31,10 +31,10 @@ IconPicture PaintIcon(int scale, int cell) {
   disc.FillEllipse(0, 0, size - 1, size - 1, kWhite);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      if (disc.At(x, y) == kWhite)
-        c.Set(x, y, (x / cell + y / cell) % 2 == 0 ? kNavy : kBlue);
+      if (disc.At(x, y) == kWhite) c.Set(x, y, (x / cell + y / cell) % 2 == 0 ? kNavy : kBlue);
       else
-        seeThrough[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] = true;
+        seeThrough[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
+                   static_cast<std::size_t>(x)] = true;
     }
 
   // The torch: a grey shaft lined in black from the lower left up towards
@@ -48,8 +48,8 @@ IconPicture PaintIcon(int scale, int cell) {
   c.FillPolygon({corner(16, 14), corner(17, 9), corner(20, 6), corner(21, 9), corner(24, 3), corner(26, 8),
                  corner(28, 9), corner(26, 14), corner(20, 17)},
                 kRed);
-  c.FillPolygon({corner(19, 13), corner(20, 10), corner(22, 11), corner(24, 7), corner(25, 11), corner(23, 14),
-                 corner(20, 15)},
+  c.FillPolygon({corner(19, 13), corner(20, 10), corner(22, 11), corner(24, 7), corner(25, 11),
+                 corner(23, 14), corner(20, 15)},
                 kYellow);
   return {c, seeThrough};
 }

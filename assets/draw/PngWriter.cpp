@@ -45,8 +45,8 @@ std::vector<std::uint8_t> EncodePng(const RgbaPicture& picture) {
   }
   uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
   std::vector<std::uint8_t> packed(packedSize);
-  const int status = compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()),
-                               Z_BEST_COMPRESSION);
+  const int status =
+      compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION);
   if (status != Z_OK) throw std::runtime_error("EncodePng: zlib failed with code " + std::to_string(status));
   packed.resize(packedSize);
 

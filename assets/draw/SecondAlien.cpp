@@ -17,10 +17,9 @@ void PaintBodyAndArms(Canvas24& c) {
   c.Polyline({{38, 104}, {16, 112}, {12, 102}}, kBrown, 6);
   c.Polyline({{70, 104}, {92, 112}, {96, 102}}, kBlack, 9);
   c.Polyline({{70, 104}, {92, 112}, {96, 102}}, kBrown, 6);
-  c.OutlinedPolygon({{6, 96}, {9, 88}, {12, 95}, {15, 87}, {18, 96}, {17, 104}, {7, 104}}, kMagenta,
+  c.OutlinedPolygon({{6, 96}, {9, 88}, {12, 95}, {15, 87}, {18, 96}, {17, 104}, {7, 104}}, kMagenta, kBlack);
+  c.OutlinedPolygon({{90, 96}, {93, 87}, {96, 95}, {99, 88}, {102, 96}, {101, 104}, {91, 104}}, kMagenta,
                     kBlack);
-  c.OutlinedPolygon({{90, 96}, {93, 87}, {96, 95}, {99, 88}, {102, 96}, {101, 104}, {91, 104}},
-                    kMagenta, kBlack);
   c.FillEllipse(28, 134, 52, 144, kBlack);  // feet
   c.FillEllipse(56, 134, 80, 144, kBlack);
   c.OutlinedPolygon({{38, 92}, {70, 92}, {78, 136}, {30, 136}}, kBrown, kBlack, 2);

@@ -25,8 +25,7 @@ class TTestForm : public TForm {
 // A picture of one colour.
 inline TBitmap SolidBitmap(int width, int height, TColor color) {
   return {width, height,
-          std::vector<TColor>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                              color)};
+          std::vector<TColor>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), color)};
 }
 
 // The name of the component that raised an event.
@@ -67,8 +66,8 @@ class TestFormApp : public ScriptedAppTest {
   }
 
   // A picture control showing `picture` at its top-left corner.
-  TImage* AddImage(const std::string& name, int left, int top, int width, int height,
-                   TBitmap picture, bool transparent = false) {
+  TImage* AddImage(const std::string& name, int left, int top, int width, int height, TBitmap picture,
+                   bool transparent = false) {
     TImage* image = AddControl<TImage>(name, left, top, width, height);
     image->SetPicture(std::move(picture));
     image->SetTransparent(transparent);
@@ -76,7 +75,9 @@ class TestFormApp : public ScriptedAppTest {
   }
 
   // Script: virtual time runs on by `ms` with no input, timers ticking.
-  HeadlessWindowSystem& Idle(Millis ms) { return ws_.Wait(ms).Then([] {}); }
+  HeadlessWindowSystem& Idle(Millis ms) {
+    return ws_.Wait(ms).Then([] {});
+  }
 
   // A timer owned by the form.
   TTimer* AddTimer() { return form_->Add(std::make_unique<TTimer>(app_)); }

@@ -85,11 +85,13 @@ struct FreeTypeText::Face {
 
   void Load() {
     if (const FT_Error e = FT_Init_FreeType(&library)) Fail("FreeType does not start", e);
-    if (const FT_Error e = FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face))
+    if (const FT_Error e =
+            FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face))
       Fail("not a face FreeType reads", e);
     if (face->charmap == nullptr || !FT_IS_SCALABLE(face))
       Fail("no scalable Unicode face", FT_Err_Invalid_CharMap_Format);
-    for (int b = 0; b < 256; ++b) index[b] = FT_Get_Char_Index(face, Cp1252ToUnicode(static_cast<std::uint8_t>(b)));
+    for (int b = 0; b < 256; ++b)
+      index[b] = FT_Get_Char_Index(face, Cp1252ToUnicode(static_cast<std::uint8_t>(b)));
   }
 
   Size& At(const TFont& font) {
@@ -127,7 +129,8 @@ struct FreeTypeText::Face {
     Bitmap& bitmap = g.bitmap.emplace();
     FT_Activate_Size(size.handle);
     if (b == kSoftHyphen || FT_Load_Glyph(face, index[b], kLoadFlags) != 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
+        face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
       return bitmap;  // drawn as nothing
     const FT_Bitmap& src = face->glyph->bitmap;
     bitmap.left = face->glyph->bitmap_left;
@@ -180,17 +183,17 @@ TPoint FreeTypeText::Extent(const TFont& font, std::string_view text) {
   return {static_cast<int>(box.Right - box.Left), static_cast<int>(box.Bottom - box.Top)};
 }
 
-void FreeTypeText::Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y, std::string_view text,
-                        const TFont& font) {
+void FreeTypeText::Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y,
+                        std::string_view text, const TFont& font) {
   if (text.empty()) return;
   Size& size = face_->At(font);
   const TRect line = face_->Layout(size, text, [](std::uint8_t, int) {});
   // The line's top-left corner, so that the text's box starts at (x, y).
   const std::int64_t left = x - line.Left;
   const std::int64_t top = y - line.Top;
-  const TRect box = TRect{x, y, x + (line.Right - line.Left), y + (line.Bottom - line.Top)}
-                        .Intersect(clip)
-                        .Intersect(target.DeviceBounds());
+  const TRect box =
+      TRect{x, y, x + (line.Right - line.Left), y + (line.Bottom - line.Top)}.Intersect(clip).Intersect(
+          target.DeviceBounds());
   if (box.IsEmpty()) return;
   // Where glyphs overlap their coverages are OR-ed, not added or maxed, so
   // texts keep the pixels they always had.

@@ -27,14 +27,17 @@ HeadlessWindowSystem& HeadlessWindowSystem::KeyUp(Word key, TShiftState shift) {
 }
 
 HeadlessWindowSystem& HeadlessWindowSystem::Press(int x, int y, MouseButton button, int clicks,
-                                                 WindowId window) {
-  RawEvent e{.kind = RawEvent::Kind::MouseDown, .Window = window, .Button = button, .X = x, .Y = y,
+                                                  WindowId window) {
+  RawEvent e{.kind = RawEvent::Kind::MouseDown,
+             .Window = window,
+             .Button = button,
+             .X = x,
+             .Y = y,
              .Clicks = clicks};
   return Push({.event = e});
 }
 
-HeadlessWindowSystem& HeadlessWindowSystem::Release(int x, int y, MouseButton button,
-                                                   WindowId window) {
+HeadlessWindowSystem& HeadlessWindowSystem::Release(int x, int y, MouseButton button, WindowId window) {
   RawEvent e{.kind = RawEvent::Kind::MouseUp, .Window = window, .Button = button, .X = x, .Y = y};
   return Push({.event = e});
 }
@@ -48,8 +51,8 @@ HeadlessWindowSystem& HeadlessWindowSystem::Wheel(int notches, WindowId window) 
 }
 
 HeadlessWindowSystem& HeadlessWindowSystem::Resize(int width, int height, WindowId window) {
-  return Push({.event = RawEvent{.kind = RawEvent::Kind::Resize, .Window = window, .Width = width,
-                                 .Height = height}});
+  return Push({.event = RawEvent{
+                   .kind = RawEvent::Kind::Resize, .Window = window, .Width = width, .Height = height}});
 }
 
 HeadlessWindowSystem& HeadlessWindowSystem::CloseBox(std::optional<WindowId> window) {
@@ -85,13 +88,12 @@ void HeadlessWindowSystem::DestroyWindow(WindowId id) {
 void HeadlessWindowSystem::ShowWindow(WindowId id, ShowMode /*mode*/) { windows_.at(id).Shown = true; }
 
 void HeadlessWindowSystem::FocusWindow(WindowId id) {
-  if (focused_ == id || windows_.count(id) == 0) return;
+  if (focused_ == id || !windows_.contains(id)) return;
   focused_ = id;
   pending_.push_back(RawEvent{.kind = RawEvent::Kind::Activate, .Window = id});
 }
 
-void HeadlessWindowSystem::Present(WindowId id, const Framebuffer& pixels,
-                                   std::span<const TRect> /*rects*/) {
+void HeadlessWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> /*rects*/) {
   Window& w = windows_.at(id);
   w.Pixels = pixels;
   ++w.Presents;

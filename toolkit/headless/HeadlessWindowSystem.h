@@ -1,6 +1,7 @@
 #pragma once
 #ifndef KUNO_BACKEND_HEADLESS
-#error "toolkit/headless is a window-system backend: only targets linking toolkit_headless may include its headers"
+#error \
+    "toolkit/headless is a window-system backend: only targets linking toolkit_headless may include its headers"
 #endif
 // A scripted window system for tests: a virtual clock, windows kept in memory
 // and a script of raw input. Virtual time only moves while the toolkit waits:
@@ -41,8 +42,7 @@ class HeadlessWindowSystem : public WindowSystem {
   // them reports it; 0 leaves the counting to the toolkit.
   HeadlessWindowSystem& Press(int x, int y, MouseButton button = MouseButton::Left, int clicks = 1,
                               WindowId window = 1);
-  HeadlessWindowSystem& Release(int x, int y, MouseButton button = MouseButton::Left,
-                                WindowId window = 1);
+  HeadlessWindowSystem& Release(int x, int y, MouseButton button = MouseButton::Left, WindowId window = 1);
   HeadlessWindowSystem& Click(int x, int y) { return Press(x, y).Release(x, y); }
   HeadlessWindowSystem& MoveMouse(int x, int y, WindowId window = 1);
   HeadlessWindowSystem& Wheel(int notches, WindowId window = 1);
@@ -89,9 +89,9 @@ class HeadlessWindowSystem : public WindowSystem {
   std::deque<Item> script_;
   Millis pendingDelay_{0};
   Millis now_{0};
-  Millis base_{0};                 // when the last item was taken
-  std::optional<Millis> heldAt_;   // a deadline reached at this time is served before input
-  std::deque<RawEvent> pending_;   // events the system itself raised (focus changes)
+  Millis base_{0};                // when the last item was taken
+  std::optional<Millis> heldAt_;  // a deadline reached at this time is served before input
+  std::deque<RawEvent> pending_;  // events the system itself raised (focus changes)
   std::map<WindowId, Window> windows_;
   WindowId nextId_ = 1;
   std::optional<WindowId> focused_;

@@ -58,10 +58,8 @@ std::optional<Word> KeyBySymbol(SDL_Keycode sym) {
 
 // Letters on non-Latin layouts, digits and punctuation, by position on a US keyboard.
 std::optional<Word> KeyByPosition(SDL_Scancode scancode) {
-  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
-    return Offset('A', scancode - SDL_SCANCODE_A);
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
-    return Offset('1', scancode - SDL_SCANCODE_1);
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return Offset('A', scancode - SDL_SCANCODE_A);
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return Offset('1', scancode - SDL_SCANCODE_1);
   switch (scancode) {
     case SDL_SCANCODE_0: return Word{'0'};
     case SDL_SCANCODE_SEMICOLON: return vk::Oem1;

@@ -26,7 +26,7 @@
 namespace {
 
 EWindowSystemError SdlError(const std::string& what) {
-  return EWindowSystemError(what + ": " + SDL_GetError());
+  return EWindowSystemError{what + ": " + SDL_GetError()};
 }
 
 TShiftState ShiftFromSdl(std::uint16_t mod) {
@@ -115,8 +115,9 @@ std::optional<WindowId> SdlWindowSystem::FromSdl(std::uint32_t sdlWindowId) cons
 std::unique_ptr<TextRenderer> SdlWindowSystem::CreateTextRenderer() { return CreateBuiltInFontText(); }
 
 WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
-  const int x = options.Centered ? SDL_WINDOWPOS_CENTERED : options.Left;
-  const int y = options.Centered ? SDL_WINDOWPOS_CENTERED : options.Top;
+  constexpr int kCentered = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int x = options.Centered ? kCentered : options.Left;
+  const int y = options.Centered ? kCentered : options.Top;
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Window* window =
@@ -168,9 +169,9 @@ void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {
   SDL_Window* window = Find(id);
   if (window == nullptr || icon.Empty()) return;
   // SDL copies the pixels; it only reads from the wrapped ones.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
-      icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(),
+                                         icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
@@ -205,8 +206,8 @@ void SdlWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<
   for (const TRect& rect : rects) {
     const TRect r = rect.Intersect(bounds);
     if (r.IsEmpty()) continue;
-    const SDL_Rect area{static_cast<int>(r.Left), static_cast<int>(r.Top),
-                        static_cast<int>(r.Right - r.Left), static_cast<int>(r.Bottom - r.Top)};
+    const SDL_Rect area{static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Right - r.Left),
+                        static_cast<int>(r.Bottom - r.Top)};
     CopyPixels(pixels, *surface, area);
     updated.push_back(area);
   }
@@ -215,9 +216,7 @@ void SdlWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<
 }
 
 // SDL captures for the window under the mouse, which is where the press went.
-void SdlWindowSystem::CaptureMouse(WindowId /*id*/, bool on) {
-  SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
-}
+void SdlWindowSystem::CaptureMouse(WindowId /*id*/, bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
 void SdlWindowSystem::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 

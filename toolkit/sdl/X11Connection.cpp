@@ -13,4 +13,3 @@ int X11Connection::Fd() const { return ConnectionNumber(static_cast<Display*>(di
 bool X11Connection::HasQueuedEvents() const {
   return XEventsQueued(static_cast<Display*>(display_), QueuedAlready) > 0;
 }
-

@@ -10,7 +10,6 @@
 
 class X11Connection {
  public:
-
   // The connection of the window's display; nothing on another video driver.
   static std::optional<X11Connection> Of(SDL_Window* window);
 
@@ -23,4 +22,3 @@ class X11Connection {
   explicit X11Connection(void* display) : display_(display) {}
   void* display_;  // the Display, kept opaque so that no Xlib header spreads
 };
-

@@ -42,7 +42,7 @@ constexpr unsigned long kTitle = 1UL << 3;
 constexpr unsigned long kMenu = 1UL << 4;
 // flags, functions, decorations, input mode, status
 constexpr std::array<unsigned long, 5> kDialog{kFunctionsGiven | kDecorationsGiven, kMove | kClose,
-                                                kBorder | kTitle | kMenu, 0, 0};
+                                               kBorder | kTitle | kMenu, 0, 0};
 }  // namespace motif
 
 }  // namespace

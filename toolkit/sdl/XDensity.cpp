@@ -22,7 +22,8 @@ double ResourceDpi(Display* display) {
   if (!database) return 0;
   char* type = nullptr;
   XrmValue value{};
-  if (XrmGetResource(database.get(), "Xft.dpi", "Xft.Dpi", &type, &value) == 0 || value.addr == nullptr) return 0;
+  if (XrmGetResource(database.get(), "Xft.dpi", "Xft.Dpi", &type, &value) == 0 || value.addr == nullptr)
+    return 0;
   return std::strtod(value.addr, nullptr);
 }
 
