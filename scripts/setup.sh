@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when missing.
-# Usage: setup.sh [game|demo|package|lint|test]
+# Usage: setup.sh [game|demo|package|lint|bench|test]
 #   game: building the game alone (the player's command)
 #   demo: playing a scripted round on a virtual display and keeping pictures of it
 #   package: building the game and its Debian package
 #   lint: checking the sources' format and running clang-tidy on them
+#   bench: building the benchmarks and measuring the game against a bare SDL2
+#          program (callgrind, strace, Google Benchmark, a virtual display)
 #   test: everything: the game, the test suites, the end-to-end tests and the
 #         checks of the installed game and its package (the default)
 set -euo pipefail
@@ -17,21 +19,25 @@ demo=(xvfb xdotool x11-xserver-utils imagemagick)
 package=("${game[@]}" dpkg-dev file)
 # clang-format and clang-tidy, the headers of everything the sources use, and
 # jq to read the compile commands.
-lint=("${game[@]}" libgtest-dev libxtst-dev clang-format-14 clang-tidy-14 jq)
+lint=("${game[@]}" libgtest-dev libxtst-dev libbenchmark-dev clang-format-14 clang-tidy-14 jq)
 # GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
 # entry's and metainfo's validators; clang with its libFuzzer and sanitizer
 # runtimes for fuzzing; what scripts/lint.sh needs.
+# The game and its test tools (the benchmarks are built with them), valgrind's
+# callgrind, strace, Google Benchmark and jq to read its results.
+bench=("${game[@]}" "${demo[@]}" libgtest-dev libxtst-dev valgrind strace libbenchmark-dev jq)
 test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
-  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq)
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq valgrind strace libbenchmark-dev)
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;
   demo) packages=("${demo[@]}") ;;
   package) packages=("${package[@]}") ;;
   lint) packages=("${lint[@]}") ;;
+  bench) packages=("${bench[@]}") ;;
   test) packages=("${test[@]}") ;;
   *)
-    echo "setup.sh: unknown task '$1' (game, demo, package, lint or test)" >&2
+    echo "setup.sh: unknown task '$1' (game, demo, package, lint, bench or test)" >&2
     exit 2
     ;;
 esac

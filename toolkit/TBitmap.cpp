@@ -38,3 +38,23 @@ TBitmap TBitmap::FromBmp(std::span<const std::uint8_t> file, const std::string& 
   }
   return {width, height, std::move(pixels)};
 }
+
+std::span<const TBitmap::Run> TBitmap::Runs(int y) const {
+  if (rowRuns_.empty()) {
+    const TColor key = KeyColor();
+    rowRuns_.reserve(static_cast<std::size_t>(height_) + 1);
+    for (int row = 0; row < height_; ++row) {
+      rowRuns_.push_back(runs_.size());
+      const TColor* p = Row(row);
+      for (int x = 0; x < width_;) {
+        while (x < width_ && p[x] == key) ++x;
+        const int begin = x;
+        while (x < width_ && p[x] != key) ++x;
+        if (x > begin) runs_.push_back({begin, x});
+      }
+    }
+    rowRuns_.push_back(runs_.size());
+  }
+  const auto row = static_cast<std::size_t>(y);
+  return {runs_.data() + rowRuns_[row], rowRuns_[row + 1] - rowRuns_[row]};
+}

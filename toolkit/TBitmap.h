@@ -22,11 +22,25 @@ class TBitmap {
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                    static_cast<std::size_t>(x)];
   }
+  [[nodiscard]] const TColor* Row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
   // The colour of the bottom-left pixel, left out when drawn transparently.
   [[nodiscard]] TColor KeyColor() const { return Pixel(0, height_ - 1); }
+
+  // A stretch of one row holding no key colour: columns [Begin, End).
+  struct Run {
+    int Begin;
+    int End;
+  };
+  // The runs of a row, left to right; worked out for all rows at the first
+  // call, so that drawing transparently copies runs instead of testing pixels.
+  [[nodiscard]] std::span<const Run> Runs(int y) const;
 
  private:
   int width_ = 0;
   int height_ = 0;
   std::vector<TColor> pixels_;  // top row first
+  mutable std::vector<Run> runs_;
+  mutable std::vector<std::size_t> rowRuns_;  // where each row's runs start in runs_, one more at the end
 };

@@ -1,5 +1,7 @@
 #include "TCanvas.h"
 
+#include <algorithm>
+
 #include "TBitmap.h"
 #include "TFont.h"
 #include "TextRenderer.h"
@@ -20,24 +22,46 @@ void TCanvas::Frame3D(const TRect& r, TColor topLeft, TColor bottomRight) {
   FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
 }
 
+namespace {
+// Copies device columns [left, right) of one row from the picture row `src`
+// placed at layout column x, each picture pixel k device pixels wide.
+void CopyColumns(TColor* row, std::int64_t left, std::int64_t right, const TColor* src, std::int64_t x,
+                 std::int64_t k) {
+  if (k == 1) {
+    std::copy(src + (left - x), src + (right - x), row + left);
+    return;
+  }
+  const TColor* s = src + (left / k - x);
+  std::int64_t within = left % k;  // device columns of this picture pixel done
+  for (auto px = left; px < right; ++px) {
+    row[px] = *s;
+    if (++within == k) {
+      within = 0;
+      ++s;
+    }
+  }
+}
+}  // namespace
+
 void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool transparent) {
   const std::int64_t k = target_.Scale();
   const TRect a = target_.ToDevice({x, y, x + bitmap.Width(), y + bitmap.Height()}).Intersect(deviceClip_);
   if (a.IsEmpty()) return;
-  const TColor key = bitmap.KeyColor();
-  // Each picture pixel covers k x k device pixels: no smoothing.
+  // Each picture pixel covers k x k device pixels: no smoothing. An opaque
+  // picture is copied row by row; a transparent one run by run, leaving out
+  // its key colour.
   for (auto py = a.Top; py < a.Bottom; ++py) {
     TColor* row = target_.Row(static_cast<int>(py));
     const int sy = static_cast<int>(py / k - y);
-    int sx = static_cast<int>(a.Left / k - x);
-    std::int64_t within = a.Left % k;  // device columns of this picture pixel done
-    for (auto px = a.Left; px < a.Right; ++px) {
-      const TColor c = bitmap.Pixel(sx, sy);
-      if (!transparent || c != key) row[px] = c;
-      if (++within == k) {
-        within = 0;
-        ++sx;
-      }
+    const TColor* src = bitmap.Row(sy);
+    if (!transparent) {
+      CopyColumns(row, a.Left, a.Right, src, x, k);
+      continue;
+    }
+    for (const TBitmap::Run& run : bitmap.Runs(sy)) {
+      const std::int64_t left = std::max(a.Left, (x + run.Begin) * k);
+      const std::int64_t right = std::min(a.Right, (x + run.End) * k);
+      if (left < right) CopyColumns(row, left, right, src, x, k);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DisjointRects.h"
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TControl.h"
@@ -111,8 +112,9 @@ void TWindow::InvalidateRect(const TRect& r) {
 }
 
 void TWindow::PaintInvalid() {
-  std::vector<TRect> rects;
-  rects.swap(invalid_);
+  // Overlapping rectangles (a control's old and new place) are painted once.
+  std::vector<TRect> rects = DisjointRects(invalid_);
+  invalid_.clear();
   for (TRect& r : rects) {
     PaintRect(r);
     r = framebuffer_.ToDevice(r);
@@ -140,7 +142,15 @@ void TWindow::PaintRect(const TRect& r) {
       break;
     }
   }
-  if (!covered) Canvas(client).FillRect(client, color_);
+  if (!covered) {
+    // The window's colour shows only where the bottom control, if opaque,
+    // leaves the rectangle uncovered.
+    std::vector<TRect> uncovered;
+    if (!graphic.empty() && graphic[0]->IsOpaque()) SubtractRect(client, graphic[0]->BoundsRect(), uncovered);
+    else uncovered.push_back(client);
+    TCanvas canvas = Canvas(client);
+    for (const TRect& u : uncovered) canvas.FillRect(u, color_);
+  }
   auto paint = [&](TControl* c) {
     TCanvas canvas = Canvas(client.Intersect(c->BoundsRect()));
     if (!canvas.ClipRect().IsEmpty()) c->Paint(canvas);

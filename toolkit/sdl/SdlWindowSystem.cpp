@@ -84,6 +84,9 @@ SdlWindowSystem::SdlWindowSystem() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // Video only: the joystick subsystem would wake every wait periodically.
   IgnoreErrorsAboutVanishedWindows();
+  // The game takes key codes, never composed text: an empty Compose table
+  // spares Xlib reading the locale's own at start-up.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
   // Signals that end the program wake the wait through a pipe, not SDL's flag.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw EWindowSystemError(driver.Failure(SDL_GetError()));

@@ -1,0 +1,60 @@
+// The game on the scripted window system, without a display: how fast the key
+// step's rules run, and what a full repaint and a key step's repaint cost in
+// the toolkit's own drawing (presenting to the scripted system is a copy).
+#include <benchmark/benchmark.h>
+
+#include "game/Form1.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/VirtualKeys.h"
+#include "toolkit/headless/HeadlessWindowSystem.h"
+
+namespace {
+
+// The game window built from its stored layout, once for every benchmark.
+TForm1& Game() {
+  static HeadlessWindowSystem windows;
+  static TApplication app(windows, "/usr/games/Kunoferch");
+  static const bool created = [] {
+    app.Initialize();
+    app.CreateForm(Form1);
+    return true;
+  }();
+  (void)created;
+  return *Form1;
+}
+
+// Down and Up in turn, so that the hero stays on the board and touches nothing.
+Word NextKey(std::int64_t i) { return i % 2 == 0 ? vk::Down : vk::Up; }
+
+// A key through the form as the application routes it; nothing is painted.
+void KeyStepRules(benchmark::State& state) {
+  TForm1& form = Game();
+  std::int64_t i = 0;
+  while (state.KeepRunning()) form.KeyDown(NextKey(i++), {});
+  form.PaintInvalid();
+  state.counters["steps/s"] = benchmark::Counter(static_cast<double>(i), benchmark::Counter::kIsRate);
+}
+BENCHMARK(KeyStepRules);
+
+void FullRepaint(benchmark::State& state) {
+  TForm1& form = Game();
+  while (state.KeepRunning()) {
+    form.InvalidateRect(form.ClientRect());
+    form.PaintInvalid();
+  }
+}
+BENCHMARK(FullRepaint);
+
+void KeyStepWithRepaint(benchmark::State& state) {
+  TForm1& form = Game();
+  std::int64_t i = 0;
+  while (state.KeepRunning()) {
+    form.KeyDown(NextKey(i++), {});
+    form.PaintInvalid();
+  }
+}
+BENCHMARK(KeyStepWithRepaint);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# Benchmark: the game side by side with a bare SDL2 program (bench/bare), on a
+# private Xvfb, in one run. Instructions are counted with callgrind, system
+# calls with strace; prints one Markdown table, then the headless figures.
+# A target missed is reported, not a failure; a figure not measured fails.
+# Usage: bench/against_bare_sdl.sh   with GAME, BARE_SDL, SEND_CLOSE and
+# HEADLESS_BENCH naming the built programs (scripts/bench.sh sets them).
+here=$(cd "$(dirname "$0")" && pwd)
+BARE_SDL=${BARE_SDL:?path of bare_sdl}
+HEADLESS_BENCH=${HEADLESS_BENCH:?path of headless_bench}
+source "$here/../tests/e2e/lib.sh"
+source "$here/measure.sh"
+BACKGROUND=$here/../assets/background.bmp
+BARE=("$BARE_SDL" "$BACKGROUND")
+SPAN=${BENCH_SPAN:-3}  # seconds over which wake-ups and system calls are counted
+STEPS=4                # arrow-key steps measured, Down and Up in turn
+export LANG=C.UTF-8
+unset LC_ALL
+
+# The game's greeting answered; waits until the game is at rest again.
+answer_greeting() {
+  keys_to "$(await_window Kunoferch)" Return
+  wait_until 60 eval '[ -z "$(window_named Kunoferch)" ]' || fail "the greeting stays open"
+  await_settled
+}
+
+# Instructions from the start to the greeting drawn: every paint is a dump,
+# and the greeting's is the first that paints a button.
+game_startup() {
+  CALLGRIND_OPTIONS=(--dump-after='TWindow::PaintInvalid()')
+  launch_callgrind start "$GAME"
+  local n
+  # n: the count of dumps up to the first that paints a button, once written whole.
+  greeting_drawn() {
+    local file
+    n=0
+    for file in $(dumps start); do
+      n=$((n + 1))
+      grep -q 'TButton::Paint' "$file" || continue
+      grep -q '^totals:' "$file" && return 0
+      return 1
+    done
+    return 1
+  }
+  wait_until 120 greeting_drawn || fail "the greeting was not drawn"
+  kill -KILL "$GAME_PID"
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=
+  local file
+  result=0
+  for file in $(dumps start | head -n "$n"); do result=$((result + $(dump_total "$file"))); done
+}
+
+# Instructions from the start to the end of the first frame.
+bare_startup() {
+  CALLGRIND_OPTIONS=(--dump-after='*BareFullRepaint*')
+  launch_callgrind start "${BARE[@]}" --exit-after-first-frame
+  wait "$GAME_PID" || fail "bare_sdl failed: $(cat "$GAME_LOG")"
+  GAME_PID=
+  result=$(instructions_after start 0)
+}
+
+# Instructions in the painting (and key handling) after the action `$@`:
+# callgrind's counters are zeroed before it and dumped once the program is at
+# rest again; into cost.
+paint_cost() {
+  callgrind_control -z "$CALLGRIND_PID" >/dev/null
+  "$@"
+  await_settled
+  callgrind_control -d "$CALLGRIND_PID" >/dev/null
+  local last
+  last=$(dumps paint | tail -n 1)
+  cost=$(dump_total "$last")
+  [ -n "$cost" ] && [ "$cost" -gt 0 ] || fail "nothing was painted after: $*"
+  rm -f "$last"
+}
+
+# The whole window exposed again: unmapped and mapped.
+expose() {
+  xdotool windowunmap --sync "$1"
+  xdotool windowmap --sync "$1"
+}
+
+# Instructions of a full repaint and of a key step (the mean of STEPS) of the
+# program in the window titled $1, at rest and counting under callgrind as run
+# "paint"; into result=(full step).
+repaint_costs() {
+  local window full steps=0 i key
+  window=$(await_window "$1")
+  paint_cost expose "$window"
+  full=$cost
+  for ((i = 0; i < STEPS; ++i)); do
+    key=Down
+    [ $((i % 2)) -eq 0 ] || key=Up
+    paint_cost keys_to "$window" "$key"
+    steps=$((steps + cost))
+  done
+  "$SEND_CLOSE" "$window"
+  expect_exit 0
+  result=("$full" $((steps / STEPS)))
+}
+
+game_repaints() {
+  CALLGRIND_OPTIONS=(--collect-atstart=no --toggle-collect='TWindow::PaintInvalid()'
+    --toggle-collect='TForm::KeyDown(*')
+  launch_callgrind paint "$GAME"
+  answer_greeting
+  repaint_costs "Kuno Ferch"
+}
+
+bare_repaints() {
+  CALLGRIND_OPTIONS=(--collect-atstart=no --toggle-collect='*BareFullRepaint*' --toggle-collect='*BareKeyStep*')
+  launch_callgrind paint "${BARE[@]}"
+  await_settled
+  repaint_costs "Bare SDL"
+}
+
+# Natively, of the program in the window titled $1 (Space starts its timer):
+# result=(idle-wakeups/s timer-wakeups/s syscalls-per-tick peak-MiB).
+native_figures() {
+  local window idle ticking calls rss
+  window=$(await_window "$1")
+  await_settled
+  idle=$(wakeups_per_second "$SPAN")
+  keys_to "$window" space
+  await_settled
+  ticking=$(wakeups_per_second "$SPAN")
+  calls=$(syscalls_per_tick "$SPAN") || fail "too few timer ticks seen by strace"
+  rss=$(peak_rss_mib)
+  "$SEND_CLOSE" "$window"
+  expect_exit 0
+  result=("$idle" "$ticking" "$calls" "$rss")
+}
+
+start_xvfb
+command -v valgrind >/dev/null || skip "there is no valgrind (bash scripts/setup.sh bench)"
+command -v strace >/dev/null || skip "there is no strace (bash scripts/setup.sh bench)"
+
+game_startup
+startup_utf8_game=$result
+bare_startup
+startup_utf8_bare=$result
+export LC_ALL=C
+game_startup
+startup_c_game=$result
+bare_startup
+startup_c_bare=$result
+unset LC_ALL
+game_repaints
+read -r full_game step_game <<<"${result[*]}"
+bare_repaints
+read -r full_bare step_bare <<<"${result[*]}"
+launch "$GAME"
+answer_greeting
+native_figures "Kuno Ferch"
+read -r idle_game tick_game calls_game rss_game <<<"${result[*]}"
+launch "${BARE[@]}"
+native_figures "Bare SDL"
+read -r idle_bare tick_bare calls_bare rss_bare <<<"${result[*]}"
+
+# One table row: figure, game, bare, target as "ratio LIMIT" (game / bare at
+# most LIMIT), "plus LIMIT" (game - bare at most LIMIT) or "none".
+row() {
+  awk -v figure="$1" -v game="$2" -v bare="$3" -v kind="$4" -v limit="$5" -v unit="$6" '
+    function show(v) {
+      if (unit == "M") return sprintf("%.3f M", v / 1e6)
+      if (unit == "k") return sprintf("%.1f k", v / 1e3)
+      return v unit
+    }
+    BEGIN {
+      ratio = bare > 0 ? sprintf("%.2fx", game / bare) : "-"
+      target = "-"; met = "-"
+      if (kind == "ratio") { target = "<= " limit "x"; met = (bare > 0 && game <= limit * bare) ? "yes" : "no" }
+      if (kind == "plus") { target = "<= bare + " limit unit; met = (game <= bare + limit) ? "yes" : "no" }
+      printf "| %s | %s | %s | %s | %s | %s |\n", figure, show(game), show(bare), ratio, target, met
+    }'
+}
+
+echo
+echo "| figure | game | bare program | ratio | target | met? |"
+echo "|---|---|---|---|---|---|"
+row "full-window repaint + present (instructions)" "$full_game" "$full_bare" ratio 2 M
+row "arrow-key step with repaint + present (instructions)" "$step_game" "$step_bare" ratio 2 k
+awk -v s="$step_game" -v f="$full_game" 'BEGIN {
+  p = 100 * s / f
+  printf "| key step as a share of the full repaint | %.1f %% | - | - | <= 5 %% | %s |\n", p, p <= 5 ? "yes" : "no" }'
+row "start-up to the greeting / first frame, LANG=C.UTF-8 (instructions)" "$startup_utf8_game" "$startup_utf8_bare" ratio 1.0 M
+row "start-up to the greeting / first frame, LC_ALL=C (instructions)" "$startup_c_game" "$startup_c_bare" ratio 1.5 M
+row "peak RSS" "$rss_game" "$rss_bare" plus 4 " MiB"
+row "system calls per timer tick" "$calls_game" "$calls_bare" ratio 1 ""
+row "wake-ups per second, timer stopped" "$idle_game" "$idle_bare" none "" ""
+row "wake-ups per second, timer running" "$tick_game" "$tick_bare" none "" ""
+
+# Headless: the game on the scripted window system.
+json="$WORK/headless.json"
+"$HEADLESS_BENCH" --benchmark_format=json --benchmark_min_time=0.5 >"$json" 2>/dev/null ||
+  fail "headless_bench failed"
+echo
+echo "| headless figure | value | target | met? |"
+echo "|---|---|---|---|"
+jq -r '.benchmarks[] | select(.name == "KeyStepRules") | ."steps/s"' "$json" | awk '{
+  printf "| key steps per second (rules only) | %.1f M/s | >= 10 M/s | %s |\n", $1 / 1e6, ($1 >= 1e7 ? "yes" : "no") }'
+jq -r '.benchmarks[] | select(.name != "KeyStepRules") | "\(.name) \(.cpu_time) \(.time_unit)"' "$json" |
+  while read -r name time unit; do
+    printf '| %s (CPU time per run) | %.1f %s | - | - |\n' "$name" "$time" "$unit"
+  done
