@@ -20,12 +20,13 @@ package=("${game[@]}" dpkg-dev file)
 # clang-format and clang-tidy, the headers of everything the sources use, and
 # jq to read the compile commands.
 lint=("${game[@]}" libgtest-dev libxtst-dev libbenchmark-dev clang-format-14 clang-tidy-14 jq)
-# GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
-# entry's and metainfo's validators; clang with its libFuzzer and sanitizer
-# runtimes for fuzzing; what scripts/lint.sh needs.
 # The game and its test tools (the benchmarks are built with them), valgrind's
 # callgrind, strace, Google Benchmark and jq to read its results.
 bench=("${game[@]}" "${demo[@]}" libgtest-dev libxtst-dev valgrind strace libbenchmark-dev jq)
+# GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
+# entry's and metainfo's validators; clang with its libFuzzer and sanitizer
+# runtimes for fuzzing; what scripts/lint.sh needs; what
+# the benchmarks need, as they are built with the tests.
 test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq valgrind strace libbenchmark-dev)
 
