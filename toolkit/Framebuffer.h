@@ -4,21 +4,33 @@
 // desktop every layout pixel is a square of Scale() x Scale() device pixels.
 // Width, Height and Bounds are in layout pixels; pixel access (At, Set, Row)
 // is in device pixels, as the window system shows them.
+// The pixels live in memory of the framebuffer's own or, where the window
+// system shows a window straight from memory it hands out, in that memory,
+// so presenting copies nothing.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Types.h"
 
+// Memory a window system shows from: rows Pitch pixels apart.
+struct PixelMemory {
+  TColor* Pixels = nullptr;
+  std::size_t Pitch = 0;
+};
+
 class Framebuffer {
  public:
   Framebuffer() = default;
-  Framebuffer(int width, int height, TColor fill = 0, int scale = 1)
-      : width_(width),
-        height_(height),
-        scale_(scale),
-        pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-                    static_cast<std::size_t>(scale) * static_cast<std::size_t>(scale),
-                fill) {}
+  Framebuffer(int width, int height, TColor fill = 0, int scale = 1);
+  // In the window system's memory, which must hold the device size.
+  Framebuffer(int width, int height, TColor fill, int scale, PixelMemory memory);
+  // A copy holds its pixels in memory of its own.
+  Framebuffer(const Framebuffer& other);
+  Framebuffer& operator=(const Framebuffer& other);
+  Framebuffer(Framebuffer&& other) noexcept;
+  Framebuffer& operator=(Framebuffer&& other) noexcept;
+  ~Framebuffer() = default;
 
   [[nodiscard]] int Width() const { return width_; }
   [[nodiscard]] int Height() const { return height_; }
@@ -33,19 +45,29 @@ class Framebuffer {
     return {r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_};
   }
 
-  [[nodiscard]] TColor At(int x, int y) const { return pixels_[Index(x, y)]; }
-  void Set(int x, int y, TColor c) { pixels_[Index(x, y)] = c; }
-  [[nodiscard]] const TColor* Row(int y) const { return pixels_.data() + Index(0, y); }
-  TColor* Row(int y) { return pixels_.data() + Index(0, y); }
+  [[nodiscard]] TColor At(int x, int y) const { return data_[Index(x, y)]; }
+  void Set(int x, int y, TColor c) { data_[Index(x, y)] = c; }
+  [[nodiscard]] const TColor* Row(int y) const { return data_ + Index(0, y); }
+  TColor* Row(int y) { return data_ + Index(0, y); }
+  // Pixels from one row to the next.
+  [[nodiscard]] std::size_t Pitch() const { return pitch_; }
+
+  [[nodiscard]] bool InOwnMemory() const { return data_ == own_.data(); }
+  // Copies the pixels into memory of its own, before the window system's
+  // memory goes away. Where that memory cannot be had, the framebuffer is
+  // left empty.
+  void MoveToOwnMemory() noexcept;
 
  private:
   [[nodiscard]] std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(DeviceWidth()) +
-           static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * pitch_ + static_cast<std::size_t>(x);
   }
+  void CopyPixelsOf(const Framebuffer& other);
 
   int width_ = 0;
   int height_ = 0;
   int scale_ = 1;
-  std::vector<TColor> pixels_;
+  std::vector<TColor> own_;
+  TColor* data_ = own_.data();
+  std::size_t pitch_ = 0;
 };

@@ -45,23 +45,30 @@ void CopyColumns(TColor* row, std::int64_t left, std::int64_t right, const TColo
 
 void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool transparent) {
   const std::int64_t k = target_.Scale();
-  const TRect a = target_.ToDevice({x, y, x + bitmap.Width(), y + bitmap.Height()}).Intersect(deviceClip_);
+  const TRect whole = target_.ToDevice({x, y, x + bitmap.Width(), y + bitmap.Height()});
+  const TRect a = whole.Intersect(deviceClip_);
   if (a.IsEmpty()) return;
   // Each picture pixel covers k x k device pixels: no smoothing. An opaque
   // picture is copied row by row; a transparent one run by run, leaving out
-  // its key colour.
+  // its key colour. Runs of a picture shown unmagnified and uncut, as the
+  // game's mostly are, go straight to their place.
+  const bool plain = k == 1 && a.Left == whole.Left && a.Right == whole.Right;
   for (auto py = a.Top; py < a.Bottom; ++py) {
     TColor* row = target_.Row(static_cast<int>(py));
-    const int sy = static_cast<int>(py / k - y);
+    const int sy = static_cast<int>((k == 1 ? py : py / k) - y);
     const TColor* src = bitmap.Row(sy);
     if (!transparent) {
       CopyColumns(row, a.Left, a.Right, src, x, k);
-      continue;
-    }
-    for (const TBitmap::Run& run : bitmap.Runs(sy)) {
-      const std::int64_t left = std::max(a.Left, (x + run.Begin) * k);
-      const std::int64_t right = std::min(a.Right, (x + run.End) * k);
-      if (left < right) CopyColumns(row, left, right, src, x, k);
+    } else if (plain) {
+      TColor* dst = row + x;
+      for (const TBitmap::Run& run : bitmap.Runs(sy))
+        std::copy(src + run.Begin, src + run.End, dst + run.Begin);
+    } else {
+      for (const TBitmap::Run& run : bitmap.Runs(sy)) {
+        const std::int64_t left = std::max(a.Left, (x + run.Begin) * k);
+        const std::int64_t right = std::min(a.Right, (x + run.End) * k);
+        if (left < right) CopyColumns(row, left, right, src, x, k);
+      }
     }
   }
 }

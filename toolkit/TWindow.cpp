@@ -43,8 +43,7 @@ void TWindow::CreateHandle() {
   handle_ = app_.CreateWindow(options);
   app_.AddWindow(this);
   if (!options.Dialog) Backend().SetIcon(*handle_, app_.Icon());
-  const TPoint size = DrawableSize(options.ClientWidth, options.ClientHeight);
-  framebuffer_ = Framebuffer(size.X, size.Y, color_, app_.Scale());
+  framebuffer_ = NewFramebuffer(DrawableSize(options.ClientWidth, options.ClientHeight), app_.Scale());
   InvalidateRect(framebuffer_.Bounds());
   FramebufferResized();
 }
@@ -53,6 +52,8 @@ void TWindow::DestroyHandle() {
   if (!handle_) return;
   const WindowId id = *handle_;
   handle_.reset();
+  // The window system's memory goes with the window; the pixels stay.
+  framebuffer_.MoveToOwnMemory();
   capture_.reset();
   app_.RemoveWindow(this);
   Backend().DestroyWindow(id);
@@ -63,6 +64,17 @@ TPoint TWindow::DrawableSize(int clientWidth, int clientHeight) const {
   // window shows nothing of its controls.
   const int maxSide = kMaxDeviceSide / app_.Scale();
   return {std::clamp(clientWidth, 0, maxSide), std::clamp(clientHeight, 0, maxSide)};
+}
+
+Framebuffer TWindow::NewFramebuffer(TPoint size, int scale) {
+  if (handle_) {
+    const bool shown = !framebuffer_.InOwnMemory();
+    if (auto memory = Backend().WindowPixels(*handle_, {size.X * scale, size.Y * scale}))
+      return {size.X, size.Y, color_, scale, *memory};
+    // Asking again ended the memory the old pixels were in.
+    if (shown) framebuffer_ = Framebuffer();
+  }
+  return {size.X, size.Y, color_, scale};
 }
 
 void TWindow::Show() {
@@ -126,17 +138,14 @@ void TWindow::PaintRect(const TRect& r) {
   const TRect client = r.Intersect(ClientRect());
   if (client.IsEmpty()) return;
 
-  std::vector<TControl*> graphic;
-  std::vector<TControl*> windowed;
-  for (TControl* c : controls_)
-    if (c->Visible()) (c->IsWindowed() ? windowed : graphic).push_back(c);
-
+  auto graphic = [](const TControl* c) { return c->Visible() && !c->IsWindowed(); };
   // Start at the topmost opaque control that covers the whole rectangle:
   // nothing beneath it shows, so moves over the background do not flicker.
   std::size_t first = 0;
   bool covered = false;
-  for (std::size_t i = graphic.size(); i-- > 0;) {
-    if (graphic[i]->IsOpaque() && client.Inside(graphic[i]->BoundsRect())) {
+  for (std::size_t i = controls_.size(); i-- > 0;) {
+    const TControl* c = controls_[i];
+    if (graphic(c) && c->IsOpaque() && client.Inside(c->BoundsRect())) {
       first = i;
       covered = true;
       break;
@@ -145,8 +154,10 @@ void TWindow::PaintRect(const TRect& r) {
   if (!covered) {
     // The window's colour shows only where the bottom control, if opaque,
     // leaves the rectangle uncovered.
+    const auto bottom = std::find_if(controls_.begin(), controls_.end(), graphic);
     std::vector<TRect> uncovered;
-    if (!graphic.empty() && graphic[0]->IsOpaque()) SubtractRect(client, graphic[0]->BoundsRect(), uncovered);
+    if (bottom != controls_.end() && (*bottom)->IsOpaque())
+      SubtractRect(client, (*bottom)->BoundsRect(), uncovered);
     else uncovered.push_back(client);
     TCanvas canvas = Canvas(client);
     for (const TRect& u : uncovered) canvas.FillRect(u, color_);
@@ -155,8 +166,10 @@ void TWindow::PaintRect(const TRect& r) {
     TCanvas canvas = Canvas(client.Intersect(c->BoundsRect()));
     if (!canvas.ClipRect().IsEmpty()) c->Paint(canvas);
   };
-  for (std::size_t i = first; i < graphic.size(); ++i) paint(graphic[i]);
-  for (TControl* c : windowed) paint(c);
+  for (std::size_t i = first; i < controls_.size(); ++i)
+    if (graphic(controls_[i])) paint(controls_[i]);
+  for (TControl* c : controls_)
+    if (c->Visible() && c->IsWindowed()) paint(c);
 }
 
 void TWindow::KeyDown(Word key, TShiftState shift) {
@@ -215,9 +228,10 @@ void TWindow::CaptureMouse(bool on) {
 void TWindow::Resized(int clientWidth, int clientHeight) {
   const TPoint size = DrawableSize(clientWidth, clientHeight);
   if (size.X == framebuffer_.Width() && size.Y == framebuffer_.Height()) return;
-  // When memory runs out, the window keeps the framebuffer it has, and the
-  // failure goes to the error report.
-  framebuffer_ = Framebuffer(size.X, size.Y, color_, framebuffer_.Scale());
+  // When memory runs out, the window keeps the framebuffer it has (unless it
+  // was in the window system's memory), and the failure goes to the error
+  // report.
+  framebuffer_ = NewFramebuffer(size, framebuffer_.Scale());
   InvalidateRect(framebuffer_.Bounds());
   FramebufferResized();
 }

@@ -109,6 +109,9 @@ class TWindow : public TComponent {
   void EndModal();
   // The part of a client area of the given size that the window draws.
   [[nodiscard]] TPoint DrawableSize(int clientWidth, int clientHeight) const;
+  // A framebuffer of `size` layout pixels, in the window system's memory
+  // where it offers some.
+  [[nodiscard]] Framebuffer NewFramebuffer(TPoint size, int scale);
 
   TApplication& app_;
   TColor color_ = clBtnFace;

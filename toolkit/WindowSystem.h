@@ -80,6 +80,10 @@ class WindowSystem {
   virtual void FocusWindow(WindowId id) = 0;
   // Shows the given device rectangles of the window's pixels.
   virtual void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) = 0;
+  // Memory for `size` device pixels that the window is shown from, so that
+  // Present copies nothing; nothing where the window system has none of that
+  // size. It lasts until the window is destroyed or this is asked again.
+  virtual std::optional<PixelMemory> WindowPixels(WindowId /*id*/, TPoint /*size*/) { return std::nullopt; }
   [[nodiscard]] virtual TPoint ScreenSize() const = 0;
   [[nodiscard]] virtual Millis Now() const = 0;
   // Returns the next raw event, or nothing once `deadline` has passed.

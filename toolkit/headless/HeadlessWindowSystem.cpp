@@ -1,5 +1,7 @@
 #include "HeadlessWindowSystem.h"
 
+#include <algorithm>
+
 #include "../freetype/BuiltInFont.h"
 
 std::unique_ptr<TextRenderer> HeadlessWindowSystem::CreateTextRenderer() { return CreateBuiltInFontText(); }
@@ -81,6 +83,7 @@ WindowId HeadlessWindowSystem::CreateWindow(const WindowOptions& options) {
 
 void HeadlessWindowSystem::DestroyWindow(WindowId id) {
   windows_.erase(id);
+  memory_.erase(id);
   if (focused_ == id) focused_.reset();
   if (captured_ == id) captured_.reset();
 }
@@ -93,8 +96,28 @@ void HeadlessWindowSystem::FocusWindow(WindowId id) {
   pending_.push_back(RawEvent{.kind = RawEvent::Kind::Activate, .Window = id});
 }
 
+namespace {
+constexpr std::size_t kSpareColumns = 3;
+constexpr TColor kSpareColor = 0x00C0FFEE;
+}  // namespace
+
+std::optional<PixelMemory> HeadlessWindowSystem::WindowPixels(WindowId id, TPoint size) {
+  const std::size_t pitch = static_cast<std::size_t>(size.X) + kSpareColumns;
+  std::vector<TColor>& memory = memory_[id];
+  memory.assign(pitch * static_cast<std::size_t>(size.Y), kSpareColor);
+  return PixelMemory{memory.data(), pitch};
+}
+
 void HeadlessWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> /*rects*/) {
   Window& w = windows_.at(id);
+  const auto memory = memory_.find(id);
+  if (memory != memory_.end() && pixels.DeviceHeight() > 0 && pixels.Row(0) == memory->second.data()) {
+    for (int y = 0; y < pixels.DeviceHeight(); ++y) {
+      const TColor* spare = pixels.Row(y) + pixels.DeviceWidth();
+      if (std::any_of(spare, spare + kSpareColumns, [](TColor c) { return c != kSpareColor; }))
+        throw DrawnPastRowEnd{id, y};
+    }
+  }
   w.Pixels = pixels;
   ++w.Presents;
 }

@@ -18,6 +18,12 @@
 // Thrown out of the toolkit's loop when it waits and the script has nothing
 // left. Not a std::exception, so no error report catches it.
 struct ScriptEnded {};
+// Thrown out of the toolkit's loop when a window was presented with pixels
+// drawn past the end of its rows; likewise no error report catches it.
+struct DrawnPastRowEnd {
+  WindowId Window;
+  int Row;
+};
 
 class HeadlessWindowSystem : public WindowSystem {
  public:
@@ -70,6 +76,9 @@ class HeadlessWindowSystem : public WindowSystem {
   void SetIcon(WindowId id, const TIcon& icon) override { windows_.at(id).Icon = icon; }
   void FocusWindow(WindowId id) override;
   void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
+  // Rows of memory handed out are wider than the window, as many window
+  // systems' are; Present checks that no drawing reached the spare columns.
+  std::optional<PixelMemory> WindowPixels(WindowId id, TPoint size) override;
   void CaptureMouse(WindowId id, bool on) override;
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }
   [[nodiscard]] TPoint ScreenSize() const override { return {1280, 1024}; }
@@ -93,6 +102,7 @@ class HeadlessWindowSystem : public WindowSystem {
   std::optional<Millis> heldAt_;  // a deadline reached at this time is served before input
   std::deque<RawEvent> pending_;  // events the system itself raised (focus changes)
   std::map<WindowId, Window> windows_;
+  std::map<WindowId, std::vector<TColor>> memory_;  // handed out by WindowPixels
   WindowId nextId_ = 1;
   std::optional<WindowId> focused_;
   std::optional<WindowId> captured_;

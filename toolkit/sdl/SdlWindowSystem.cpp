@@ -62,7 +62,7 @@ void CopyPixels(const Framebuffer& pixels, SDL_Surface& surface, const SDL_Rect&
   // SDL only reads from the wrapped pixels.
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<TColor*>(pixels.Row(0)), pixels.DeviceWidth(), pixels.DeviceHeight(), 32,
-      pixels.DeviceWidth() * static_cast<int>(kPixelBytes), SDL_PIXELFORMAT_RGB888);
+      static_cast<int>(pixels.Pitch() * kPixelBytes), SDL_PIXELFORMAT_RGB888);
   if (source == nullptr) return;
   SDL_Rect from = area;
   SDL_Rect to = area;
@@ -144,6 +144,7 @@ void SdlWindowSystem::DestroyWindow(WindowId id) {
   if (window == nullptr) return;
   bySdlId_.erase(SDL_GetWindowID(window));
   windows_.erase(id);
+  handedOut_.erase(id);
   SDL_DestroyWindow(window);
 }
 
@@ -197,12 +198,37 @@ void SdlWindowSystem::FocusWindow(WindowId id) {
   SDL_SetWindowInputFocus(window);
 }
 
+std::optional<PixelMemory> SdlWindowSystem::WindowPixels(WindowId id, TPoint size) {
+  handedOut_.erase(id);
+  SDL_Window* window = Find(id);
+  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  // Only a surface in the framebuffer's own pixel layout and size will do.
+  if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface) ||
+      surface->w != size.X || surface->h != size.Y || surface->pitch % static_cast<int>(sizeof(TColor)) != 0)
+    return std::nullopt;
+  handedOut_[id] = surface;
+  return PixelMemory{static_cast<TColor*>(surface->pixels),
+                     static_cast<std::size_t>(surface->pitch) / sizeof(TColor)};
+}
+
+SDL_Surface* SdlWindowSystem::DrawnInto(WindowId id, const Framebuffer& pixels) const {
+  const auto it = handedOut_.find(id);
+  if (it == handedOut_.end() || pixels.DeviceHeight() == 0 || it->second->pixels != pixels.Row(0))
+    return nullptr;
+  return it->second;
+}
+
 void SdlWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) {
   SDL_Window* window = Find(id);
   if (window == nullptr) return;
-  // Fetched every time: a resize replaces the surface.
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr) return;
+  SDL_Surface* surface = DrawnInto(id, pixels);
+  const bool copy = surface == nullptr;
+  if (copy) {
+    // Fetched every time: a resize replaces the surface, freeing the old one.
+    handedOut_.erase(id);
+    surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return;
+  }
   const TRect bounds = pixels.DeviceBounds().Intersect({0, 0, surface->w, surface->h});
   std::vector<SDL_Rect> updated;
   updated.reserve(rects.size());
@@ -211,9 +237,11 @@ void SdlWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<
     if (r.IsEmpty()) continue;
     const SDL_Rect area{static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Right - r.Left),
                         static_cast<int>(r.Bottom - r.Top)};
-    CopyPixels(pixels, *surface, area);
+    if (copy) CopyPixels(pixels, *surface, area);
     updated.push_back(area);
   }
+  // After a resize SDL refuses a surface it is about to replace; the new
+  // size's repaint follows.
   if (!updated.empty())
     SDL_UpdateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
 }

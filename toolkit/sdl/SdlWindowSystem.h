@@ -28,6 +28,7 @@ class SdlWindowSystem : public WindowSystem {
   void SetIcon(WindowId id, const TIcon& icon) override;
   void FocusWindow(WindowId id) override;
   void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
+  std::optional<PixelMemory> WindowPixels(WindowId id, TPoint size) override;
   void CaptureMouse(WindowId id, bool on) override;
   void SetClipboardText(const std::string& text) override;
   [[nodiscard]] TPoint ScreenSize() const override;
@@ -38,6 +39,8 @@ class SdlWindowSystem : public WindowSystem {
  private:
   [[nodiscard]] SDL_Window* Find(WindowId id) const;
   [[nodiscard]] std::optional<WindowId> FromSdl(std::uint32_t sdlWindowId) const;
+  // The window surface `pixels` were drawn into, if they were.
+  [[nodiscard]] SDL_Surface* DrawnInto(WindowId id, const Framebuffer& pixels) const;
   // SDL's event filter: takes every event into events_.
   static int Collect(void* self, SDL_Event* event);
   // The X display connection, once a window exists on X11.
@@ -56,6 +59,9 @@ class SdlWindowSystem : public WindowSystem {
   bool collecting_ = true;
   std::map<WindowId, SDL_Window*> windows_;
   std::map<std::uint32_t, WindowId> bySdlId_;
+  // The surfaces handed out as window memory. Only WindowPixels asks SDL for
+  // a window's surface again (which may free the old one) while it is here.
+  std::map<WindowId, SDL_Surface*> handedOut_;
   WindowId nextId_ = 1;
   // The desktop's logical density, read once at start.
   int pixelsPerInch_ = 96;
