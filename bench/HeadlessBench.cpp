@@ -1,6 +1,7 @@
 // The game on the scripted window system, without a display: how fast the key
-// step's rules run, and what a full repaint and a key step's repaint cost in
-// the toolkit's own drawing (presenting to the scripted system is a copy).
+// step's rules run, what a full repaint and a key step's repaint cost in the
+// toolkit's own drawing (presenting to the scripted system is a copy), and how
+// much of the window a key step repaints.
 #include <benchmark/benchmark.h>
 
 #include "game/Form1.h"
@@ -10,9 +11,14 @@
 
 namespace {
 
+HeadlessWindowSystem& Windows() {
+  static HeadlessWindowSystem windows;
+  return windows;
+}
+
 // The game window built from its stored layout, once for every benchmark.
 TForm1& Game() {
-  static HeadlessWindowSystem windows;
+  static HeadlessWindowSystem& windows = Windows();
   static TApplication app(windows, "/usr/games/Kunoferch");
   static const bool created = [] {
     app.Initialize();
@@ -45,13 +51,20 @@ void FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(FullRepaint);
 
+// Also counts the device pixels a key step presents, as a share of the
+// whole window's.
 void KeyStepWithRepaint(benchmark::State& state) {
   TForm1& form = Game();
+  const HeadlessWindowSystem::Window& window = Windows().WindowById(1);
+  const std::int64_t before = window.PresentedPixels;
   std::int64_t i = 0;
   while (state.KeepRunning()) {
     form.KeyDown(NextKey(i++), {});
     form.PaintInvalid();
   }
+  const double whole = static_cast<double>(form.Pixels().DeviceWidth()) * form.Pixels().DeviceHeight();
+  state.counters["pixel share"] =
+      i == 0 ? 0.0 : static_cast<double>(window.PresentedPixels - before) / static_cast<double>(i) / whole;
 }
 BENCHMARK(KeyStepWithRepaint);
 

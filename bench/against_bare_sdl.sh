@@ -176,14 +176,23 @@ row() {
     }'
 }
 
+# Headless: the game on the scripted window system.
+json="$WORK/headless.json"
+"$HEADLESS_BENCH" --benchmark_format=json --benchmark_min_time=0.5 >"$json" 2>/dev/null ||
+  fail "headless_bench failed"
+
 echo
 echo "| figure | game | bare program | ratio | target | met? |"
 echo "|---|---|---|---|---|---|"
 row "full-window repaint + present (instructions)" "$full_game" "$full_bare" ratio 2 M
 row "arrow-key step with repaint + present (instructions)" "$step_game" "$step_bare" ratio 2 k
-awk -v s="$step_game" -v f="$full_game" 'BEGIN {
-  p = 100 * s / f
-  printf "| key step as a share of the full repaint | %.1f %% | - | - | <= 5 %% | %s |\n", p, p <= 5 ? "yes" : "no" }'
+# What a key step repaints, as a share of the whole window: its pixels (from
+# the headless run; the target) and its instructions (game and bare program).
+jq -r '.benchmarks[] | select(.name == "KeyStepWithRepaint") | ."pixel share"' "$json" | awk '{
+  p = 100 * $1
+  printf "| key step: pixels repainted, share of the window | %.1f %% | - | - | <= 5 %% | %s |\n", p, p <= 5 ? "yes" : "no" }'
+awk -v sg="$step_game" -v fg="$full_game" -v sb="$step_bare" -v fb="$full_bare" 'BEGIN {
+  printf "| key step: instructions, share of the full repaint | %.1f %% | %.1f %% | - | - | - |\n", 100 * sg / fg, 100 * sb / fb }'
 row "start-up to the greeting / first frame, LANG=C.UTF-8 (instructions)" "$startup_utf8_game" "$startup_utf8_bare" ratio 1.0 M
 row "start-up to the greeting / first frame, LC_ALL=C (instructions)" "$startup_c_game" "$startup_c_bare" ratio 1.5 M
 row "peak RSS" "$rss_game" "$rss_bare" plus 4 " MiB"
@@ -191,10 +200,6 @@ row "system calls per timer tick" "$calls_game" "$calls_bare" ratio 1 ""
 row "wake-ups per second, timer stopped" "$idle_game" "$idle_bare" none "" ""
 row "wake-ups per second, timer running" "$tick_game" "$tick_bare" none "" ""
 
-# Headless: the game on the scripted window system.
-json="$WORK/headless.json"
-"$HEADLESS_BENCH" --benchmark_format=json --benchmark_min_time=0.5 >"$json" 2>/dev/null ||
-  fail "headless_bench failed"
 echo
 echo "| headless figure | value | target | met? |"
 echo "|---|---|---|---|"

@@ -108,7 +108,7 @@ std::optional<PixelMemory> HeadlessWindowSystem::WindowPixels(WindowId id, TPoin
   return PixelMemory{memory.data(), pitch};
 }
 
-void HeadlessWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> /*rects*/) {
+void HeadlessWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) {
   Window& w = windows_.at(id);
   const auto memory = memory_.find(id);
   if (memory != memory_.end() && pixels.DeviceHeight() > 0 && pixels.Row(0) == memory->second.data()) {
@@ -120,6 +120,7 @@ void HeadlessWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::
   }
   w.Pixels = pixels;
   ++w.Presents;
+  for (const TRect& r : rects) w.PresentedPixels += (r.Right - r.Left) * (r.Bottom - r.Top);
 }
 
 void HeadlessWindowSystem::CaptureMouse(WindowId id, bool on) {

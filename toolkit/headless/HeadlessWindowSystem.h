@@ -33,6 +33,7 @@ class HeadlessWindowSystem : public WindowSystem {
     Framebuffer Pixels{};  // as last presented
     TIcon Icon{};
     int Presents = 0;
+    std::int64_t PresentedPixels = 0;  // the device pixels of every rectangle presented
   };
 
   // A desktop of the given logical density.
