@@ -15,3 +15,28 @@ function(embed_file target input)
     VERBATIM)
   target_sources(${target} PRIVATE "${output}")
 endfunction()
+
+# embed_picture(<target> <input> RESOURCE <name>)
+# Converts the picture in <input> at build time into a source of <target>
+# holding its pixels as read-only data, registered under <name> as a picture
+# (FindPicture in toolkit/Resources.h), so that the program decodes nothing:
+# a 24-bit .bmp becomes a TBitmap's 0x00RRGGBB pixels with its runs, an .ico
+# or .png an icon size's 0xAARRGGBB pixels. convert_picture (toolkit/embed)
+# decodes them with the toolkit's own readers.
+function(embed_picture target input)
+  cmake_parse_arguments(ARG "" "RESOURCE" "" ${ARGN})
+  get_filename_component(stem "${input}" NAME)
+  string(MAKE_C_IDENTIFIER "${stem}" stem)
+  get_filename_component(format "${input}" LAST_EXT)
+  string(TOLOWER "${format}" format)
+  string(SUBSTRING "${format}" 1 -1 format)
+  set(output "${CMAKE_CURRENT_BINARY_DIR}/pictures/${stem}.cpp")
+  file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/pictures")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND convert_picture ${format} "${input}" ${ARG_RESOURCE} "${output}"
+    DEPENDS "${input}" convert_picture
+    COMMENT "Converting ${stem}"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${output}")
+endfunction()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,10 @@ Bytes PlainPng(std::uint32_t side, std::uint32_t argb) {
               {"IEND", {}}});
 }
 
+std::vector<std::uint32_t> Copied(std::span<const std::uint32_t> pixels) {
+  return {pixels.begin(), pixels.end()};
+}
+
 TEST(IconSizes, PngPicturesAddSizesAndASizeKeepsItsFirstPicture) {
   TIcon icon;
   icon.AddPng(PlainPng(32, 0xFF112233), "A");
@@ -203,9 +208,9 @@ TEST(IconSizes, PngPicturesAddSizesAndASizeKeepsItsFirstPicture) {
   icon.AddPng(PlainPng(32, 0xFF778899), "C");
   ASSERT_EQ(icon.Sizes().size(), 2u);
   EXPECT_EQ(icon.Width(), 32);
-  EXPECT_EQ(icon.Pixels(), std::vector<std::uint32_t>(32 * 32, 0xFF112233));
+  EXPECT_EQ(Copied(icon.Pixels()), std::vector<std::uint32_t>(32 * 32, 0xFF112233));
   EXPECT_EQ(icon.Sizes()[1].Width, 16);
-  EXPECT_EQ(icon.Sizes()[1].Pixels, std::vector<std::uint32_t>(16 * 16, 0x80445566));
+  EXPECT_EQ(Copied(icon.Sizes()[1].Pixels), std::vector<std::uint32_t>(16 * 16, 0x80445566));
 }
 
 TEST(IconSizes, AnIconPictureMustBeSquare) {

@@ -102,7 +102,7 @@ TEST_F(GameTest, TheWindowShowsTheProgramIcon) {
   // The desktop sizes come with it, each once, square, with transparent
   // corners and an opaque middle too.
   std::vector<int> sizes;
-  for (const ArgbPicture& size : icon.Sizes()) {
+  for (const IconSize& size : icon.Sizes()) {
     sizes.push_back(size.Width);
     ASSERT_EQ(size.Height, size.Width);
     ASSERT_EQ(size.Pixels.size(), static_cast<std::size_t>(size.Width * size.Width));

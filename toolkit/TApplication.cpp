@@ -6,7 +6,6 @@
 
 #include "ApplicationTitle.h"
 #include "Exceptions.h"
-#include "Resources.h"
 #include "Scaling.h"
 #include "TForm.h"
 #include "TMessageBox.h"
@@ -21,10 +20,9 @@ TApplication::TApplication(WindowSystem& backend, const std::string& programFile
       scale_(DeviceScale(backend.PixelsPerInch())),
       title_(ApplicationTitleFromPath(programFile)) {
   Application = this;
-  if (HasResource("MAINICON")) icon_ = TIcon::FromIco(FindResource("MAINICON"), "MAINICON");
-  // Further sizes for desktops, as PNG pictures named MAINICON_<size>.
-  for (const std::string& name : ResourceNamesStartingWith("MAINICON_"))
-    icon_.AddPng(FindResource(name), name);
+  // Converted when the program was built: MAINICON from the .ico file, with
+  // further sizes for desktops from PNG pictures as MAINICON_<size>.
+  icon_ = TIcon::FromResources("MAINICON");
 }
 
 TApplication::~TApplication() {

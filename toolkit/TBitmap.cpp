@@ -1,59 +1,80 @@
 #include "TBitmap.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include "Exceptions.h"
-#include "LittleEndian.h"
+#include "Resources.h"
 
-TBitmap::TBitmap(int width, int height, std::vector<TColor> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {
+struct TBitmap::RunStore {
+  std::vector<Run> runs;
+  std::vector<std::uint32_t> rowRuns;
+};
+
+TBitmap::TBitmap(int width, int height, std::vector<TColor> pixels) : width_(width), height_(height) {
   if (width < 0 || height < 0 ||
-      pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     throw std::invalid_argument("TBitmap: pixel count does not match its size");
+  auto store = std::make_shared<const std::vector<TColor>>(std::move(pixels));
+  pixels_ = *store;
+  pixelStore_ = std::move(store);
 }
 
-TBitmap TBitmap::FromBmp(std::span<const std::uint8_t> file, const std::string& what) {
-  auto fail = [&](const std::string& why) { return EReadError("Bitmap " + what + " is unreadable: " + why); };
-  constexpr std::size_t kHeaders = 54;
-  if (file.size() < kHeaders || file[0] != 'B' || file[1] != 'M') throw fail("no BMP signature");
-  const std::uint32_t offset = ReadLe32(file, 10);
-  const auto width = static_cast<std::int32_t>(ReadLe32(file, 18));
-  const auto height = static_cast<std::int32_t>(ReadLe32(file, 22));
-  if (ReadLe32(file, 14) < 40 || ReadLe16(file, 28) != 24 || ReadLe32(file, 30) != 0)
-    throw fail("not an uncompressed 24-bit picture");
-  if (width <= 0 || height <= 0 || width > 65535 || height > 65535) throw fail("bad size");
-  const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-  if (offset > file.size() || file.size() - offset < rowBytes * static_cast<std::size_t>(height))
-    throw fail("pixel data cut short");
+TBitmap::TBitmap(TBitmap&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::exchange(other.pixels_, {})),
+      pixelStore_(std::move(other.pixelStore_)),
+      runs_(std::exchange(other.runs_, {})),
+      rowRuns_(std::exchange(other.rowRuns_, {})),
+      runStore_(std::move(other.runStore_)) {}
 
-  std::vector<TColor> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (std::int32_t row = 0; row < height; ++row) {
-    // Rows are stored bottom-up.
-    const std::size_t src = offset + rowBytes * static_cast<std::size_t>(height - 1 - row);
-    for (std::int32_t x = 0; x < width; ++x) {
-      const std::size_t p = src + static_cast<std::size_t>(x) * 3;
-      pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-          RGB(file[p + 2], file[p + 1], file[p]);
-    }
+TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
+  if (this != &other) {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::exchange(other.pixels_, {});
+    pixelStore_ = std::move(other.pixelStore_);
+    runs_ = std::exchange(other.runs_, {});
+    rowRuns_ = std::exchange(other.rowRuns_, {});
+    runStore_ = std::move(other.runStore_);
   }
-  return {width, height, std::move(pixels)};
+  return *this;
+}
+
+TBitmap TBitmap::FromResource(const std::string& name) {
+  const PictureResource& picture = FindPicture(name);
+  TBitmap bitmap;
+  bitmap.width_ = picture.Width;
+  bitmap.height_ = picture.Height;
+  bitmap.pixels_ = {picture.Pixels,
+                    static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height)};
+  if (picture.Runs != nullptr && picture.RowRuns != nullptr) {
+    const auto rows = static_cast<std::size_t>(picture.Height);
+    bitmap.rowRuns_ = {picture.RowRuns, rows + 1};
+    bitmap.runs_ = {picture.Runs, picture.RowRuns[rows]};
+  }
+  return bitmap;
 }
 
 std::span<const TBitmap::Run> TBitmap::Runs(int y) const {
   if (rowRuns_.empty()) {
+    auto store = std::make_shared<RunStore>();
     const TColor key = KeyColor();
-    rowRuns_.reserve(static_cast<std::size_t>(height_) + 1);
+    store->rowRuns.reserve(static_cast<std::size_t>(height_) + 1);
     for (int row = 0; row < height_; ++row) {
-      rowRuns_.push_back(runs_.size());
+      store->rowRuns.push_back(static_cast<std::uint32_t>(store->runs.size()));
       const TColor* p = Row(row);
       for (int x = 0; x < width_;) {
         while (x < width_ && p[x] == key) ++x;
         const int begin = x;
         while (x < width_ && p[x] != key) ++x;
-        if (x > begin) runs_.push_back({begin, x});
+        if (x > begin) store->runs.push_back({begin, x});
       }
     }
-    rowRuns_.push_back(runs_.size());
+    store->rowRuns.push_back(static_cast<std::uint32_t>(store->runs.size()));
+    runs_ = store->runs;
+    rowRuns_ = store->rowRuns;
+    runStore_ = std::move(store);
   }
   const auto row = static_cast<std::size_t>(y);
   return {runs_.data() + rowRuns_[row], rowRuns_[row + 1] - rowRuns_[row]};

@@ -1,6 +1,10 @@
 #pragma once
-// A picture in memory, decoded once from an uncompressed 24-bit BMP file.
+// A picture in memory: one built into the program, converted to the
+// framebuffer's format when the program was built and referred to where it
+// lies, or one made at run time (decoded from a 24-bit BMP file, or from
+// pixels), which the bitmap holds, shared by its copies.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,9 +15,18 @@ class TBitmap {
  public:
   TBitmap() = default;
   TBitmap(int width, int height, std::vector<TColor> pixels);
+  TBitmap(const TBitmap&) = default;
+  TBitmap& operator=(const TBitmap&) = default;
+  // A bitmap moved from is empty.
+  TBitmap(TBitmap&& other) noexcept;
+  TBitmap& operator=(TBitmap&& other) noexcept;
+  ~TBitmap() = default;
 
   // Throws EReadError naming `what` when the data is no 24-bit BMP.
   static TBitmap FromBmp(std::span<const std::uint8_t> file, const std::string& what);
+  // The picture built in under `name` (FindPicture in Resources.h), neither
+  // decoded nor copied. Throws EResNotFound when there is none.
+  static TBitmap FromResource(const std::string& name);
 
   [[nodiscard]] int Width() const { return width_; }
   [[nodiscard]] int Height() const { return height_; }
@@ -33,14 +46,20 @@ class TBitmap {
     int Begin;
     int End;
   };
-  // The runs of a row, left to right; worked out for all rows at the first
-  // call, so that drawing transparently copies runs instead of testing pixels.
+  // The runs of a row, left to right, so that drawing transparently copies
+  // runs instead of testing pixels. A built-in picture's were worked out when
+  // the program was built; other pictures' are, for all rows, at the first call.
   [[nodiscard]] std::span<const Run> Runs(int y) const;
 
  private:
+  struct RunStore;
+
   int width_ = 0;
   int height_ = 0;
-  std::vector<TColor> pixels_;  // top row first
-  mutable std::vector<Run> runs_;
-  mutable std::vector<std::size_t> rowRuns_;  // where each row's runs start in runs_, one more at the end
+  std::span<const TColor> pixels_;  // top row first: the built-in picture's, or pixelStore_'s
+  std::shared_ptr<const std::vector<TColor>> pixelStore_;  // a picture made at run time
+  mutable std::span<const Run> runs_;
+  // Where each row's runs start in runs_, one more at the end; empty until known.
+  mutable std::span<const std::uint32_t> rowRuns_;
+  mutable std::shared_ptr<const RunStore> runStore_;  // runs worked out at run time
 };

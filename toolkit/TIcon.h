@@ -1,17 +1,31 @@
 #pragma once
-// A program icon: one picture per size. The first is decoded from an .ico
-// file with one 16-colour image and its transparency mask; PNG pictures add
-// further sizes, as desktops show icons at many sizes.
+// A program icon: one picture per size. The program's own come converted
+// when it was built (FromResources); at run time the first can be decoded
+// from an .ico file with one 16-colour image and its transparency mask, and
+// PNG pictures add further sizes, as desktops show icons at many sizes.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "ArgbPicture.h"
 
+// One size of an icon: 0xAARRGGBB, top row first; alpha 0 is transparent.
+// The pixels lie in the program, or in the icon holding them.
+struct IconSize {
+  int Width = 0;
+  int Height = 0;
+  std::span<const std::uint32_t> Pixels;
+};
+
 class TIcon {
  public:
   TIcon() = default;
+  // The icon built in under `name` with the further sizes built in as
+  // `name`_<size>, referred to where they lie, neither decoded nor copied;
+  // empty when there is none.
+  static TIcon FromResources(const std::string& name);
   // Throws EReadError naming `what` when the data is no such icon.
   static TIcon FromIco(std::span<const std::uint8_t> file, const std::string& what);
   // Adds the picture of a PNG file as a further size; a size the icon has
@@ -24,10 +38,16 @@ class TIcon {
   [[nodiscard]] int Height() const { return Empty() ? 0 : sizes_.front().Height; }
   [[nodiscard]] bool Empty() const { return sizes_.empty(); }
   // 0xAARRGGBB, top row first; alpha 0 where the mask makes it transparent.
-  [[nodiscard]] const std::vector<std::uint32_t>& Pixels() const;
+  [[nodiscard]] std::span<const std::uint32_t> Pixels() const;
   // Every size, the main picture first.
-  [[nodiscard]] const std::vector<ArgbPicture>& Sizes() const { return sizes_; }
+  [[nodiscard]] const std::vector<IconSize>& Sizes() const { return sizes_; }
 
  private:
-  std::vector<ArgbPicture> sizes_;
+  // Adds a size unless the icon has one as large.
+  void Add(const IconSize& size);
+  // Keeps a picture made at run time, shared by the icon's copies.
+  void Hold(ArgbPicture picture);
+
+  std::vector<IconSize> sizes_;
+  std::vector<std::shared_ptr<const std::vector<std::uint32_t>>> held_;
 };

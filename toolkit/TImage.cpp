@@ -1,7 +1,6 @@
 #include "TImage.h"
 
 #include "ComponentClass.h"
-#include "Resources.h"
 #include "TCanvas.h"
 
 void TImage::SetPicture(TBitmap picture) {
@@ -41,11 +40,9 @@ const ComponentClass& TImage::Class() {
           Property<TImage>("Transparent",
                            [](TImage& c, const LayoutValue& v) { c.SetTransparent(v.Bool()); }),
           // A picture built into the program, by its resource name.
-          Property<TImage>("Picture",
-                           [](TImage& c, const LayoutValue& v) {
-                             const std::string name = v.Name();
-                             c.SetPicture(TBitmap::FromBmp(FindResource(name), name));
-                           }),
+          Property<TImage>(
+              "Picture",
+              [](TImage& c, const LayoutValue& v) { c.SetPicture(TBitmap::FromResource(v.Name())); }),
       });
   return kClass;
 }

@@ -13,7 +13,7 @@ void SetXWindowIconSizes(SDL_Window* window, const TIcon& icon) {
   // Width, height, then the pixels as 0xAARRGGBB, for each size; Xlib takes
   // 32-bit property items as longs.
   std::vector<unsigned long> items;
-  for (const ArgbPicture& size : icon.Sizes()) {
+  for (const IconSize& size : icon.Sizes()) {
     items.push_back(static_cast<unsigned long>(size.Width));
     items.push_back(static_cast<unsigned long>(size.Height));
     items.insert(items.end(), size.Pixels.begin(), size.Pixels.end());
