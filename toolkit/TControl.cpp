@@ -15,7 +15,7 @@ void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width
   width_ = width;
   height_ = height;
   Invalidate();
-  if (parent_ != nullptr) parent_->ControlBoundsChanged();
+  if (parent_ != nullptr) parent_->ControlBoundsChanged(*this);
 }
 
 void TControl::SetVisible(bool v) {
@@ -23,7 +23,7 @@ void TControl::SetVisible(bool v) {
   visible_ = v;
   if (parent_ == nullptr) return;
   parent_->InvalidateRect(BoundsRect());
-  parent_->ControlBoundsChanged();
+  parent_->ControlBoundsChanged(*this);
 }
 
 void TControl::Invalidate() {

@@ -101,8 +101,12 @@ void TForm::SetAutoScroll(bool v) {
   UpdateScrollBars();
 }
 
-void TForm::ControlBoundsChanged() {
-  if (!scrolling_) UpdateScrollBars();
+void TForm::ControlBoundsChanged(const TControl& control) {
+  if (scrolling_) return;
+  // With no bar shown, a control that lies within the window after its
+  // change cannot call for one, so the others need not be looked at.
+  if (!hScroll_.Visible() && !vScroll_.Visible() && control.BoundsRect().Inside(Pixels().Bounds())) return;
+  UpdateScrollBars();
 }
 
 void TForm::UpdateScrollBars() {

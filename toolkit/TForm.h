@@ -53,7 +53,7 @@ class TForm : public TWindow {
   [[nodiscard]] const ScrollBar& VertScrollBar() const { return vScroll_; }
   // Scrolls the view by (dx, dy) pixels, kept within the scroll ranges.
   void ScrollBy(std::int64_t dx, std::int64_t dy);
-  void ControlBoundsChanged() override;
+  void ControlBoundsChanged(const TControl& control) override;
 
   // Fits the stored layout to a screen of `screenPixelsPerInch`: the font
   // grows with the density, and when the height of "0" in it differs from

@@ -24,7 +24,7 @@ void TWindow::InsertControl(TControl* control) {
   controls_.push_back(control);
   control->SetParent(this);
   InvalidateRect(control->BoundsRect());
-  ControlBoundsChanged();
+  ControlBoundsChanged(*control);
 }
 
 void TWindow::RemoveControl(TControl* control) {
@@ -34,7 +34,7 @@ void TWindow::RemoveControl(TControl* control) {
   // A capture outlives its control: the release still ends it.
   if (capture_ && capture_->control == control) capture_->control = nullptr;
   if (control->Visible()) InvalidateRect(control->BoundsRect());
-  ControlBoundsChanged();
+  ControlBoundsChanged(*control);
 }
 
 void TWindow::CreateHandle() {

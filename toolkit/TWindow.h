@@ -44,8 +44,8 @@ class TWindow : public TComponent {
   // The control that takes key presses first.
   [[nodiscard]] TControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TControl* control) { activeControl_ = control; }
-  // A control moved, changed size or was shown or hidden.
-  virtual void ControlBoundsChanged() {}
+  // `control` moved, changed size, was shown or hidden, came or went.
+  virtual void ControlBoundsChanged(const TControl& /*control*/) {}
 
   // Creates the native window, still hidden.
   void CreateHandle();
