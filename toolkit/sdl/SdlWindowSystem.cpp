@@ -270,21 +270,26 @@ int SdlWindowSystem::Collect(void* self, SDL_Event* event) {
 
 std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadline) {
   for (;;) {
-    if (signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
+    // One look at the display connection and the signal pipe, not waiting:
+    // SDL is asked to read only when there is something to read.
+    const Readiness ready = Look(0);
+    if (ready.signal && signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
     while (!events_.empty()) {
       const SDL_Event e = events_.front();
       events_.pop_front();
       if (auto event = Translate(e)) return event;
     }
-    SDL_PumpEvents();
-    if (!events_.empty()) continue;
+    if (ready.input) {
+      SDL_PumpEvents();
+      if (!events_.empty()) continue;
+    }
     int timeout = -1;
     if (deadline) {
       const Millis left = *deadline - Now();
       if (left <= Millis{0}) return std::nullopt;
       timeout = static_cast<int>(std::min<Millis::rep>(left.count(), INT_MAX));
     }
-    Sleep(timeout);
+    Look(timeout);
   }
 }
 
@@ -293,22 +298,26 @@ std::optional<X11Connection> SdlWindowSystem::Connection() const {
   return X11Connection::Of(windows_.begin()->second);
 }
 
-void SdlWindowSystem::Sleep(int timeoutMillis) {
+SdlWindowSystem::Readiness SdlWindowSystem::Look(int timeoutMillis) {
   const std::optional<X11Connection> display = Connection();
   if (!display) {
-    // No connection to watch: SDL waits for the next event itself.
+    // No connection to watch: SDL reads and waits for the next event itself.
+    if (timeoutMillis == 0) return {.input = true, .signal = true};
     SDL_Event e;
     collecting_ = false;
     const int got = SDL_WaitEventTimeout(&e, timeoutMillis);
     collecting_ = true;
     if (got != 0) events_.push_back(e);
-    return;
+    return {.input = true, .signal = true};
   }
-  if (display->HasQueuedEvents()) return;
+  if (display->HasQueuedEvents()) return {.input = true, .signal = true};
+  // Requests still buffered must reach the server before a wait.
+  if (timeoutMillis != 0) display->Flush();
   std::array<pollfd, 2> files{pollfd{.fd = display->Fd(), .events = POLLIN, .revents = 0},
                               pollfd{.fd = signals_.ReadEnd(), .events = POLLIN, .revents = 0}};
-  // Woken by input, a signal or the deadline; an interruption just ends the sleep.
-  poll(files.data(), files.size(), timeoutMillis);
+  // Woken by input, a signal or the deadline; an interruption just ends the wait.
+  if (poll(files.data(), files.size(), timeoutMillis) <= 0) return {};
+  return {.input = files[0].revents != 0, .signal = files[1].revents != 0};
 }
 
 std::optional<RawEvent> SdlWindowSystem::Translate(const SDL_Event& e) {

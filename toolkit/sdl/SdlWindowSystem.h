@@ -45,8 +45,14 @@ class SdlWindowSystem : public WindowSystem {
   static int Collect(void* self, SDL_Event* event);
   // The X display connection, once a window exists on X11.
   [[nodiscard]] std::optional<X11Connection> Connection() const;
-  // Sleeps until input, a signal or `timeoutMillis` (-1: no limit).
-  void Sleep(int timeoutMillis);
+  // What a look at the display connection and the signal pipe found.
+  struct Readiness {
+    bool input = false;
+    bool signal = false;
+  };
+  // Waits up to `timeoutMillis` (0: not at all, -1: no limit) for input or a
+  // signal, and says which arrived.
+  Readiness Look(int timeoutMillis);
   std::optional<RawEvent> Translate(const SDL_Event& e);
   std::optional<RawEvent> TranslateKey(const SDL_KeyboardEvent& e) const;
   std::optional<RawEvent> TranslateButton(const SDL_MouseButtonEvent& e) const;

@@ -13,3 +13,5 @@ int X11Connection::Fd() const { return ConnectionNumber(static_cast<Display*>(di
 bool X11Connection::HasQueuedEvents() const {
   return XEventsQueued(static_cast<Display*>(display_), QueuedAlready) > 0;
 }
+
+void X11Connection::Flush() const { XFlush(static_cast<Display*>(display_)); }

@@ -17,6 +17,8 @@ class X11Connection {
   // True when Xlib holds events it has read but nobody has taken yet: the
   // connection then need not become readable again before they are handled.
   [[nodiscard]] bool HasQueuedEvents() const;
+  // Sends the requests Xlib still holds to the server.
+  void Flush() const;
 
  private:
   explicit X11Connection(void* display) : display_(display) {}
