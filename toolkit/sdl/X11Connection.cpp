@@ -15,3 +15,9 @@ bool X11Connection::HasQueuedEvents() const {
 }
 
 void X11Connection::Flush() const { XFlush(static_cast<Display*>(display_)); }
+
+unsigned long X11Connection::LastRequest() const { return NextRequest(static_cast<Display*>(display_)) - 1; }
+
+bool X11Connection::LastRequestAnswered() const {
+  return LastKnownRequestProcessed(static_cast<Display*>(display_)) == LastRequest();
+}
