@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "ApplicationTitle.h"
 #include "Exceptions.h"
@@ -65,7 +66,10 @@ void TApplication::Terminate() { ++quitRequests_; }
 
 void TApplication::HandleMessage() {
   if (ProcessMessage()) return;
-  if (auto event = backend_.WaitEvent(NextDeadline())) input_.push_back(*event);
+  auto event = backend_.WaitEvent(NextDeadline());
+  if (event) input_.push_back(*event);
+  // It ended at the deadline with no input: the next turn need not look again.
+  lookedForInput_ = !event;
 }
 
 bool TApplication::ProcessMessage() {
@@ -74,11 +78,16 @@ bool TApplication::ProcessMessage() {
     terminated_ = true;
     return true;
   }
+  const bool looked = std::exchange(lookedForInput_, false);
+  TWindow* invalid = InvalidWindow();
+  TTimer* due = invalid == nullptr ? DueTimer() : nullptr;
   std::optional<RawEvent> event;
   if (!input_.empty()) {
     event = input_.front();
     input_.pop_front();
-  } else {
+  } else if ((invalid != nullptr || due != nullptr) && !looked) {
+    // Input goes before paints and ticks. With neither to do, the wait that
+    // follows this turn looks for input itself.
     event = backend_.WaitEvent(backend_.Now());
   }
   // Every message is handled under the error report: whatever fails in it is
@@ -89,17 +98,21 @@ bool TApplication::ProcessMessage() {
     Guarded([&] { Dispatch(ToLayout(*event)); });
     return true;
   }
-  for (TWindow* window : windows_) {
-    if (window->NeedsPaint()) {
-      Guarded([&] { window->PaintInvalid(); });
-      return true;
-    }
+  if (invalid != nullptr) {
+    Guarded([&] { invalid->PaintInvalid(); });
+    return true;
   }
-  if (TTimer* timer = DueTimer()) {
-    Guarded([&] { timer->Tick(); });
+  if (due != nullptr) {
+    Guarded([&] { due->Tick(); });
     return true;
   }
   return false;
+}
+
+TWindow* TApplication::InvalidWindow() const {
+  for (TWindow* window : windows_)
+    if (window->NeedsPaint()) return window;
+  return nullptr;
 }
 
 template <class F>

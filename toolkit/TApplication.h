@@ -104,6 +104,8 @@ class TApplication : public TComponent {
   // The running timer whose period ends first.
   [[nodiscard]] TTimer* EarliestTimer() const;
   [[nodiscard]] TTimer* DueTimer() const;
+  // The first window with something to paint.
+  [[nodiscard]] TWindow* InvalidWindow() const;
   [[nodiscard]] std::optional<Millis> NextDeadline() const;
   // Runs a handler; a failure escaping it goes to the error report.
   template <class F>
@@ -122,6 +124,7 @@ class TApplication : public TComponent {
   ClickCounter clicks_;
   std::deque<RawEvent> input_;  // input taken while sleeping, for the next turn
   int quitRequests_ = 0;
+  bool lookedForInput_ = false;  // the last wait ended at its deadline with none
   bool terminated_ = false;
 };
 

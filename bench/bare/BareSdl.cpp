@@ -3,6 +3,11 @@
 // 80 x 130 rectangle moved by the arrow keys (its old and new place repainted),
 // a 1000 ms timer started by Space and waited for with the exact time left,
 // and an end on the close box or Escape. An Expose repaints the whole window.
+// SDL_WaitEventTimeout sends a wake-up to the window, over a second display
+// connection, for every event it queues while waiting, the close request
+// included; the server may see it after the window is gone, and Xlib's default
+// handler would end the program on that BadWindow. The game's handler, which
+// drops just those errors, is installed here too.
 //   bare_sdl BACKGROUND.bmp [--exit-after-first-frame]
 // The benchmark counts instructions inside the BareFullRepaint and BareKeyStep
 // functions (callgrind --toggle-collect), so they are kept out of line.
@@ -10,6 +15,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+#include "toolkit/sdl/XErrors.h"
 
 namespace {
 
@@ -89,6 +96,7 @@ int main(int argc, char** argv) {
   }
   const bool firstFrameOnly = argc > 2 && std::strcmp(argv[2], "--exit-after-first-frame") == 0;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  IgnoreErrorsAboutVanishedWindows();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
     return 1;

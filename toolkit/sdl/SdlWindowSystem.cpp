@@ -269,23 +269,54 @@ int SdlWindowSystem::Collect(void* self, SDL_Event* event) {
 }
 
 std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadline) {
+  const std::optional<X11Connection> display = Connection();
+  if (!display) return WaitInSdl(deadline);
+  Readiness ready;
+  for (;;) {
+    if (ready.signal && signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
+    if (auto event = NextCollected()) return event;
+    // SDL is asked to read only when there is something to read.
+    if (ready.input || display->HasQueuedEvents()) {
+      ready.input = false;
+      SDL_PumpEvents();
+      continue;
+    }
+    const int timeout = TimeoutUntil(deadline);
+    // Sending what Xlib holds reads what has arrived, perhaps events.
+    if (timeout != 0 && SendRequests(*display)) continue;
+    if (const std::optional<Readiness> woken = Look(*display, timeout)) ready = *woken;
+    else if (TimeoutUntil(deadline) == 0) return std::nullopt;
+  }
+}
+
+std::optional<RawEvent> SdlWindowSystem::WaitInSdl(std::optional<Millis> deadline) {
   for (;;) {
     if (signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
-    while (!events_.empty()) {
-      const SDL_Event e = events_.front();
-      events_.pop_front();
-      if (auto event = Translate(e)) return event;
-    }
     SDL_PumpEvents();
-    if (!events_.empty()) continue;
-    int timeout = -1;
-    if (deadline) {
-      const Millis left = *deadline - Now();
-      if (left <= Millis{0}) return std::nullopt;
-      timeout = static_cast<int>(std::min<Millis::rep>(left.count(), INT_MAX));
-    }
-    Sleep(timeout);
+    if (auto event = NextCollected()) return event;
+    const int timeout = TimeoutUntil(deadline);
+    if (timeout == 0) return std::nullopt;
+    SDL_Event e;
+    collecting_ = false;
+    const int got = SDL_WaitEventTimeout(&e, timeout);
+    collecting_ = true;
+    if (got != 0) events_.push_back(e);
   }
+}
+
+std::optional<RawEvent> SdlWindowSystem::NextCollected() {
+  while (!events_.empty()) {
+    const SDL_Event e = events_.front();
+    events_.pop_front();
+    if (auto event = Translate(e)) return event;
+  }
+  return std::nullopt;
+}
+
+int SdlWindowSystem::TimeoutUntil(std::optional<Millis> deadline) const {
+  if (!deadline) return -1;
+  const Millis left = *deadline - Now();
+  return static_cast<int>(std::clamp<Millis::rep>(left.count(), 0, INT_MAX));
 }
 
 std::optional<X11Connection> SdlWindowSystem::Connection() const {
@@ -293,22 +324,26 @@ std::optional<X11Connection> SdlWindowSystem::Connection() const {
   return X11Connection::Of(windows_.begin()->second);
 }
 
-void SdlWindowSystem::Sleep(int timeoutMillis) {
-  const std::optional<X11Connection> display = Connection();
-  if (!display) {
-    // No connection to watch: SDL waits for the next event itself.
-    SDL_Event e;
-    collecting_ = false;
-    const int got = SDL_WaitEventTimeout(&e, timeoutMillis);
-    collecting_ = true;
-    if (got != 0) events_.push_back(e);
-    return;
-  }
-  if (display->HasQueuedEvents()) return;
-  std::array<pollfd, 2> files{pollfd{.fd = display->Fd(), .events = POLLIN, .revents = 0},
+bool SdlWindowSystem::SendRequests(const X11Connection& display) {
+  // Nothing is held when no request was made since the last flush, or when
+  // the server has already answered the last one (SDL waits for that after
+  // presenting).
+  const unsigned long last = display.LastRequest();
+  if (last == sentUpTo_ || display.LastRequestAnswered()) return false;
+  display.Flush();
+  sentUpTo_ = last;
+  return true;
+}
+
+std::optional<SdlWindowSystem::Readiness> SdlWindowSystem::Look(const X11Connection& display,
+                                                                int timeoutMillis) {
+  std::array<pollfd, 2> files{pollfd{.fd = display.Fd(), .events = POLLIN, .revents = 0},
                               pollfd{.fd = signals_.ReadEnd(), .events = POLLIN, .revents = 0}};
-  // Woken by input, a signal or the deadline; an interruption just ends the sleep.
-  poll(files.data(), files.size(), timeoutMillis);
+  // Woken by input, a signal or the deadline; an interruption just ends the wait.
+  const int got = poll(files.data(), files.size(), timeoutMillis);
+  if (got == 0) return std::nullopt;
+  if (got < 0) return Readiness{};
+  return Readiness{.input = files[0].revents != 0, .signal = files[1].revents != 0};
 }
 
 std::optional<RawEvent> SdlWindowSystem::Translate(const SDL_Event& e) {

@@ -45,8 +45,22 @@ class SdlWindowSystem : public WindowSystem {
   static int Collect(void* self, SDL_Event* event);
   // The X display connection, once a window exists on X11.
   [[nodiscard]] std::optional<X11Connection> Connection() const;
-  // Sleeps until input, a signal or `timeoutMillis` (-1: no limit).
-  void Sleep(int timeoutMillis);
+  // WaitEvent with no X connection to watch: SDL reads and waits itself.
+  std::optional<RawEvent> WaitInSdl(std::optional<Millis> deadline);
+  // The next event SDL has handed over that means something to the toolkit.
+  std::optional<RawEvent> NextCollected();
+  // Milliseconds until `deadline` for a wait: -1 without one, 0 once it has passed.
+  [[nodiscard]] int TimeoutUntil(std::optional<Millis> deadline) const;
+  // Sends the requests Xlib may still hold; true when it had to flush.
+  bool SendRequests(const X11Connection& display);
+  // What a look at the display connection and the signal pipe found.
+  struct Readiness {
+    bool input = false;
+    bool signal = false;
+  };
+  // Waits up to `timeoutMillis` (0: not at all, -1: no limit) for input or a
+  // signal and says which arrived; nothing when the time ran out first.
+  std::optional<Readiness> Look(const X11Connection& display, int timeoutMillis);
   std::optional<RawEvent> Translate(const SDL_Event& e);
   std::optional<RawEvent> TranslateKey(const SDL_KeyboardEvent& e) const;
   std::optional<RawEvent> TranslateButton(const SDL_MouseButtonEvent& e) const;
@@ -57,6 +71,8 @@ class SdlWindowSystem : public WindowSystem {
   SignalPipe signals_;
   std::deque<SDL_Event> events_;
   bool collecting_ = true;
+  // The last request on the X connection when Xlib's buffer was last flushed.
+  unsigned long sentUpTo_ = 0;
   std::map<WindowId, SDL_Window*> windows_;
   std::map<std::uint32_t, WindowId> bySdlId_;
   // The surfaces handed out as window memory. Only WindowPixels asks SDL for

@@ -13,3 +13,11 @@ int X11Connection::Fd() const { return ConnectionNumber(static_cast<Display*>(di
 bool X11Connection::HasQueuedEvents() const {
   return XEventsQueued(static_cast<Display*>(display_), QueuedAlready) > 0;
 }
+
+void X11Connection::Flush() const { XFlush(static_cast<Display*>(display_)); }
+
+unsigned long X11Connection::LastRequest() const { return NextRequest(static_cast<Display*>(display_)) - 1; }
+
+bool X11Connection::LastRequestAnswered() const {
+  return LastKnownRequestProcessed(static_cast<Display*>(display_)) == LastRequest();
+}

@@ -17,6 +17,13 @@ class X11Connection {
   // True when Xlib holds events it has read but nobody has taken yet: the
   // connection then need not become readable again before they are handled.
   [[nodiscard]] bool HasQueuedEvents() const;
+  // Sends the requests Xlib still holds to the server, and reads what has arrived.
+  void Flush() const;
+  // The sequence number of the last request made on the connection.
+  [[nodiscard]] unsigned long LastRequest() const;
+  // True once a reply, error or event has come from the server after the last
+  // request: every request made so far has then left Xlib's buffer.
+  [[nodiscard]] bool LastRequestAnswered() const;
 
  private:
   explicit X11Connection(void* display) : display_(display) {}
