@@ -37,16 +37,7 @@ Framebuffer& Framebuffer::operator=(const Framebuffer& other) {
   return *this;
 }
 
-Framebuffer::Framebuffer(Framebuffer&& other) noexcept
-    : width_(std::exchange(other.width_, 0)),
-      height_(std::exchange(other.height_, 0)),
-      scale_(std::exchange(other.scale_, 1)),
-      own_(std::move(other.own_)),
-      data_(std::exchange(other.data_, nullptr)),
-      pitch_(std::exchange(other.pitch_, 0)) {
-  other.own_.clear();
-  other.data_ = other.own_.data();
-}
+Framebuffer::Framebuffer(Framebuffer&& other) noexcept { *this = std::move(other); }
 
 Framebuffer& Framebuffer::operator=(Framebuffer&& other) noexcept {
   if (this != &other) {

@@ -16,12 +16,10 @@ std::map<std::string, PictureResource>& Pictures() {
 }
 
 template <typename Value>
-std::vector<std::string> NamesStartingWith(const std::map<std::string, Value>& table,
-                                           const std::string& prefix) {
-  std::vector<std::string> names;
-  for (auto it = table.lower_bound(prefix); it != table.end() && it->first.starts_with(prefix); ++it)
-    names.push_back(it->first);
-  return names;
+const Value& Find(const std::map<std::string, Value>& table, const std::string& name) {
+  const auto it = table.find(name);
+  if (it == table.end()) throw EResNotFound(name);
+  return it->second;
 }
 }  // namespace
 
@@ -29,30 +27,20 @@ ResourceRegistration::ResourceRegistration(const char* name, const std::uint8_t*
   Table()[name] = {data, size};
 }
 
-std::span<const std::uint8_t> FindResource(const std::string& name) {
-  const auto it = Table().find(name);
-  if (it == Table().end()) throw EResNotFound(name);
-  return it->second;
-}
-
-bool HasResource(const std::string& name) { return Table().contains(name); }
-
-std::vector<std::string> ResourceNamesStartingWith(const std::string& prefix) {
-  return NamesStartingWith(Table(), prefix);
-}
+std::span<const std::uint8_t> FindResource(const std::string& name) { return Find(Table(), name); }
 
 PictureRegistration::PictureRegistration(const char* name, const PictureResource& picture) {
   Pictures()[name] = picture;
 }
 
-const PictureResource& FindPicture(const std::string& name) {
-  const auto it = Pictures().find(name);
-  if (it == Pictures().end()) throw EResNotFound(name);
-  return it->second;
-}
+const PictureResource& FindPicture(const std::string& name) { return Find(Pictures(), name); }
 
 bool HasPicture(const std::string& name) { return Pictures().contains(name); }
 
 std::vector<std::string> PictureNamesStartingWith(const std::string& prefix) {
-  return NamesStartingWith(Pictures(), prefix);
+  std::vector<std::string> names;
+  for (auto it = Pictures().lower_bound(prefix); it != Pictures().end() && it->first.starts_with(prefix);
+       ++it)
+    names.push_back(it->first);
+  return names;
 }

@@ -10,9 +10,6 @@
 
 // Throws EResNotFound ("Ressource NAME nicht gefunden") when there is none.
 std::span<const std::uint8_t> FindResource(const std::string& name);
-[[nodiscard]] bool HasResource(const std::string& name);
-// The names of the resources that start with `prefix`, in order.
-[[nodiscard]] std::vector<std::string> ResourceNamesStartingWith(const std::string& prefix);
 
 // Generated code registers each embedded file through a static instance.
 struct ResourceRegistration {
