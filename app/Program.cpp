@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/StandardStreams.h"
-#include "toolkit/Exceptions.h"
+#include "app/StartupFailure.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TMessageBox.h"
 #include "toolkit/sdl/SdlBackend.h"
@@ -38,15 +38,6 @@ void ReportStartupFailure(const std::exception& e, const std::string& programFil
 }
 
 }  // namespace
-
-std::string StartupFailureText(const std::exception& e, const std::string& programFile, unsigned location) {
-  char where[9];
-  std::snprintf(where, sizeof where, "%08X", location);
-  const std::string module = programFile.substr(programFile.find_last_of('/') + 1);
-  std::string message = e.what();
-  if (message.empty() || message.back() != '.') message += '.';
-  return "Exception " + ExceptionClassName(e) + " im Modul " + module + " bei " + where + ".\n" + message;
-}
 
 int RunProgram(const std::function<void()>& body) {
   OpenStandardStreams();

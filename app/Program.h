@@ -2,15 +2,9 @@
 // The frame around the program's own statements: the window system and the
 // application object before them, the clean-up after them, and the last-resort
 // report of a failure that escapes them.
-#include <exception>
 #include <functional>
-#include <string>
 
 // Runs `body` with a live `Application`; returns the process's exit code:
 // 0 after a normal end, 1 after a failure (reported on standard error, and in
 // an error box when a display is there).
 int RunProgram(const std::function<void()>& body);
-
-// The report's text: "Exception <class> im Modul <file> bei <location>."
-// followed by a line break and the message, with "." unless it ends in one.
-std::string StartupFailureText(const std::exception& e, const std::string& programFile, unsigned location);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when missing.
-# Usage: setup.sh [game|demo|package|lint|bench|test]
+# Usage: setup.sh [game|demo|package|lint|bench|test|windows]
 #   game: building the game alone (the player's command)
 #   demo: playing a scripted round on a virtual display and keeping pictures of it
 #   package: building the game and its Debian package
 #   lint: checking the sources' format and running clang-tidy on them
 #   bench: building the benchmarks and measuring the game against a bare SDL2
 #          program (callgrind, strace, Google Benchmark, a virtual display)
+#   windows: cross-building the game and its unit tests for Windows and
+#            running them under Wine
 #   test: everything: the game, the test suites, the end-to-end tests and the
 #         checks of the installed game and its package (the default)
 set -euo pipefail
@@ -30,6 +32,11 @@ bench=("${game[@]}" "${demo[@]}" libgtest-dev libxtst-dev valgrind strace libben
 test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq valgrind strace libbenchmark-dev)
 
+# The MinGW-w64 cross compiler (posix threads) and zlib for it; GoogleTest's
+# sources, built for Windows; Wine to run the tests; the host build of the
+# picture converter needs the game's packages.
+windows=("${game[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 xz-utils)
+
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;
   demo) packages=("${demo[@]}") ;;
@@ -37,8 +44,9 @@ case "${1:-test}" in
   lint) packages=("${lint[@]}") ;;
   bench) packages=("${bench[@]}") ;;
   test) packages=("${test[@]}") ;;
+  windows) packages=("${windows[@]}") ;;
   *)
-    echo "setup.sh: unknown task '$1' (game, demo, package, lint, bench or test)" >&2
+    echo "setup.sh: unknown task '$1' (game, demo, package, lint, bench, test or windows)" >&2
     exit 2
     ;;
 esac

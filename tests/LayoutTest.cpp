@@ -1,7 +1,7 @@
 // The layout reader, scaling at creation and the start-up failure report.
 #include <limits>
 
-#include "app/Program.h"
+#include "app/StartupFailure.h"
 #include "game/Form1.h"
 #include "support/ScriptedAppTest.h"
 #include "toolkit/Exceptions.h"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the project's own prefix, made on first
+# use; quiet unless the program itself prints. The cross build's tests run
+# through it (CMAKE_CROSSCOMPILING_EMULATOR in cmake/MinGW-w64-x86_64.cmake).
+# Usage: wine.sh PROGRAM.exe [ARGS...]
+set -euo pipefail
+wine=/usr/lib/wine/wine64
+if [ ! -x "$wine" ]; then
+  echo "wine.sh: $wine is missing (bash scripts/setup.sh windows installs it)" >&2
+  exit 2
+fi
+export WINEPREFIX="${KUNO_WINEPREFIX:-$(cd "$(dirname "$0")/.." && pwd)/build-windows/wine}"
+export WINEDEBUG=-all
+# No Wine dialog asks to install Mono or Gecko.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  # Parallel test runs make the prefix once.
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      "$wine" wineboot -i >/dev/null 2>&1 || {
+        echo "wine.sh: wineboot could not make the prefix $WINEPREFIX" >&2
+        exit 2
+      }
+      # The prefix is complete once its server has written it and ended.
+      /usr/lib/wine/wineserver -w
+    fi
+  ) 9>"$WINEPREFIX.lock"
+fi
+exec "$wine" "$@"
