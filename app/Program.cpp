@@ -1,25 +1,16 @@
 #include "app/Program.h"
 
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
-#include "app/StandardStreams.h"
+#include "app/Platform.h"
 #include "app/StartupFailure.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TMessageBox.h"
-#include "toolkit/sdl/SdlBackend.h"
 
 namespace {
-
-std::string ProgramFile() {
-  std::error_code error;
-  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("Kunoferch") : path.string();
-}
 
 [[gnu::noinline]] unsigned CodeLocation() {
   return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)));
@@ -40,14 +31,12 @@ void ReportStartupFailure(const std::exception& e, const std::string& programFil
 }  // namespace
 
 int RunProgram(const std::function<void()>& body) {
-  OpenStandardStreams();
-  // A closed pipe on standard output or error is no reason to end.
-  std::signal(SIGPIPE, SIG_IGN);
+  PrepareProcess();
   const std::string programFile = ProgramFile();
   std::unique_ptr<WindowSystem> windows;
   std::optional<TApplication> app;
   try {
-    windows = CreateSdlWindowSystem();
+    windows = CreatePlatformWindowSystem();
     app.emplace(*windows, programFile);
     body();
   } catch (const std::exception& e) {

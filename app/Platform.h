@@ -1,0 +1,15 @@
+#pragma once
+// What the program takes from the platform it runs on (app/linux/,
+// app/windows/), so that the rest of it names no window system.
+#include <memory>
+#include <string>
+
+#include "toolkit/WindowSystem.h"
+
+// Puts the process's standard streams and signals in the state the program
+// expects before anything else runs.
+void PrepareProcess();
+// The path of the running program file; its name gives the title.
+std::string ProgramFile();
+// The desktop's window system; throws EWindowSystemError naming what failed.
+std::unique_ptr<WindowSystem> CreatePlatformWindowSystem();

@@ -1,0 +1,20 @@
+#include "Win32Api.h"
+
+#include <string>
+
+#include "Win32Backend.h"
+#include "WideText.h"
+
+std::string Win32ProgramFile() {
+  // Paths may be longer than MAX_PATH: grow until the whole path fits.
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return "Kunoferch";
+    if (length < path.size()) {
+      path.resize(length);
+      return Utf8FromWide(path);
+    }
+    path.resize(path.size() * 2);
+  }
+}

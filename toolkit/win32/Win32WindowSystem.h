@@ -1,0 +1,47 @@
+#pragma once
+#ifndef KUNO_BACKEND_WIN32
+#error "toolkit/win32 is a window-system backend: only targets linking toolkit_win32 may include its headers"
+#endif
+// The window system on plain Win32: one window class for every top-level
+// window, pixels shown with SetDIBitsToDevice, window messages translated to
+// raw events, and a wait that sleeps until input or the deadline.
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "../WindowSystem.h"
+#include "Win32Api.h"
+
+class Win32WindowSystem : public WindowSystem {
+ public:
+  // Registers the window class; throws EWindowSystemError when it cannot.
+  Win32WindowSystem();
+  ~Win32WindowSystem() override;
+
+  std::unique_ptr<TextRenderer> CreateTextRenderer() override;
+  WindowId CreateWindow(const WindowOptions& options) override;
+  void DestroyWindow(WindowId id) override;
+  void ShowWindow(WindowId id, ShowMode mode) override;
+  void FocusWindow(WindowId id) override;
+  void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
+  void CaptureMouse(WindowId id, bool on) override;
+  void SetClipboardText(const std::string& text) override;
+  [[nodiscard]] TPoint ScreenSize() const override;
+  [[nodiscard]] int PixelsPerInch() const override;
+  [[nodiscard]] Millis Now() const override;
+  std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
+
+ private:
+  static LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // Turns a message into a raw event; true when the message is handled.
+  bool Translate(HWND hwnd, WindowId id, UINT message, WPARAM wParam, LPARAM lParam);
+  [[nodiscard]] HWND Find(WindowId id) const;
+  // Hands every message waiting in the thread's queue to its window.
+  void DispatchWaiting();
+
+  HINSTANCE instance_;
+  ATOM windowClass_ = 0;
+  std::map<WindowId, HWND> windows_;
+  std::deque<RawEvent> events_;
+  WindowId nextId_ = 1;
+};
