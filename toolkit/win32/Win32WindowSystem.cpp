@@ -111,6 +111,16 @@ void Win32WindowSystem::DestroyWindow(WindowId id) {
   if (hwnd == nullptr) return;
   windows_.erase(id);
   ::DestroyWindow(hwnd);
+  icons_.erase(id);
+}
+
+void Win32WindowSystem::SetIcon(WindowId id, const TIcon& icon) {
+  HWND hwnd = Find(id);
+  if (hwnd == nullptr) return;
+  Icons icons{Win32Icon(icon, GetSystemMetrics(SM_CXSMICON)), Win32Icon(icon, GetSystemMetrics(SM_CXICON))};
+  SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.Small.Handle()));
+  SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.Large.Handle()));
+  icons_[id] = std::move(icons);
 }
 
 void Win32WindowSystem::ShowWindow(WindowId id, ShowMode mode) {

@@ -11,6 +11,7 @@
 
 #include "../WindowSystem.h"
 #include "Win32Api.h"
+#include "Win32Icon.h"
 
 class Win32WindowSystem : public WindowSystem {
  public:
@@ -24,6 +25,8 @@ class Win32WindowSystem : public WindowSystem {
   void ShowWindow(WindowId id, ShowMode mode) override;
   void FocusWindow(WindowId id) override;
   void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
+  // The title bar's small icon and the task switcher's large one.
+  void SetIcon(WindowId id, const TIcon& icon) override;
   void CaptureMouse(WindowId id, bool on) override;
   void SetClipboardText(const std::string& text) override;
   [[nodiscard]] TPoint ScreenSize() const override;
@@ -42,6 +45,11 @@ class Win32WindowSystem : public WindowSystem {
   HINSTANCE instance_;
   ATOM windowClass_ = 0;
   std::map<WindowId, HWND> windows_;
+  struct Icons {
+    Win32Icon Small;
+    Win32Icon Large;
+  };
+  std::map<WindowId, Icons> icons_;  // kept while their window shows them
   std::deque<RawEvent> events_;
   WindowId nextId_ = 1;
 };
