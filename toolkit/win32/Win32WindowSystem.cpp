@@ -10,6 +10,7 @@
 #include "../freetype/BuiltInFont.h"
 #include "Win32Backend.h"
 #include "WideText.h"
+#include "Win32Error.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ struct Creation {
   Win32WindowSystem* system;
   WindowId id;
 };
-
-EWindowSystemError Win32Error(const std::string& what) {
-  return EWindowSystemError{what + " (Windows error " + std::to_string(GetLastError()) + ")"};
-}
 
 TShiftState ShiftNow() {
   std::uint8_t bits = 0;
@@ -217,6 +214,7 @@ void Win32WindowSystem::DispatchWaiting() {
 
 std::optional<RawEvent> Win32WindowSystem::WaitEvent(std::optional<Millis> deadline) {
   for (;;) {
+    if (quitRequests_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
     if (events_.empty()) DispatchWaiting();
     if (!events_.empty()) {
       const RawEvent event = events_.front();
@@ -229,8 +227,9 @@ std::optional<RawEvent> Win32WindowSystem::WaitEvent(std::optional<Millis> deadl
       if (left <= 0) return std::nullopt;
       timeout = static_cast<DWORD>(std::min<Millis::rep>(left, INFINITE - 1));
     }
-    // Sleeps until a message arrives or the time is up.
-    MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    // Sleeps until a message or a quit request arrives or the time is up.
+    HANDLE quit = quitRequests_.Event();
+    MsgWaitForMultipleObjectsEx(1, &quit, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
 }
 
@@ -293,6 +292,10 @@ bool Win32WindowSystem::Translate(HWND hwnd, WindowId id, UINT message, WPARAM w
         events_.push_back(RawEvent{.kind = Kind::MouseWheel, .Window = id, .Y = notches});
       return true;
     case WM_CLOSE: events_.push_back(RawEvent{.kind = Kind::CloseRequest, .Window = id}); return true;
+    // The session ends: the process is asked to end, as by a console request.
+    case WM_ENDSESSION:
+      if (wParam != FALSE) events_.push_back(RawEvent{.kind = Kind::Quit});
+      return true;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) events_.push_back(RawEvent{.kind = Kind::Activate, .Window = id});
       return false;

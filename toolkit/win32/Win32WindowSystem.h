@@ -11,6 +11,7 @@
 
 #include "../WindowSystem.h"
 #include "Win32Api.h"
+#include "QuitRequests.h"
 #include "Win32Icon.h"
 
 class Win32WindowSystem : public WindowSystem {
@@ -43,6 +44,7 @@ class Win32WindowSystem : public WindowSystem {
   void DispatchWaiting();
 
   HINSTANCE instance_;
+  QuitRequests quitRequests_;
   ATOM windowClass_ = 0;
   std::map<WindowId, HWND> windows_;
   struct Icons {

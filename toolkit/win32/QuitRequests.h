@@ -1,0 +1,23 @@
+#pragma once
+#ifndef KUNO_BACKEND_WIN32
+#error "toolkit/win32 is a window-system backend: only targets linking toolkit_win32 may include its headers"
+#endif
+// Requests to end the process from its console (Ctrl+C, Ctrl+Break, the
+// console closed, log-off, shut-down), kept in an event object that the wait
+// for input watches, so a request wakes it at once.
+#include "Win32Api.h"
+
+class QuitRequests {
+ public:
+  // Creates the event and installs the console handler; throws
+  // EWindowSystemError when either fails.
+  QuitRequests();
+  QuitRequests(const QuitRequests&) = delete;
+  QuitRequests& operator=(const QuitRequests&) = delete;
+  ~QuitRequests();
+
+  // Signalled while a request is waiting.
+  [[nodiscard]] HANDLE Event() const;
+  // True once for each time requests came; clears them.
+  bool Take();
+};
