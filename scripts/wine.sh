@@ -2,7 +2,8 @@
 # Runs a Windows program under Wine in the project's own prefix, made on first
 # use; quiet unless the program itself prints. The cross build's tests run
 # through it (CMAKE_CROSSCOMPILING_EMULATOR in cmake/MinGW-w64-x86_64.cmake).
-# Usage: wine.sh PROGRAM.exe [ARGS...]
+# Usage: wine.sh PROGRAM.exe [ARGS...], or wine.sh --make-prefix to make the
+# prefix only.
 set -euo pipefail
 wine=/usr/lib/wine/wine64
 if [ ! -x "$wine" ]; then
@@ -28,4 +29,5 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
+[ "${1:-}" != --make-prefix ] || exit 0
 exec "$wine" "$@"

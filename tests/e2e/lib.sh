@@ -30,6 +30,9 @@ skip() {
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  # A game under Wine: its whole Wine session ends with the case, before
+  # the X server it runs on.
+  [ -z "${KUNO_WINEPREFIX:-}" ] || WINEPREFIX=$KUNO_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
