@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
-# Benchmark: how often an idle game wakes up. Counts the game's context
-# switches over a quiet span, first with the beam timer stopped, then running.
-# Usage: bench/idle_wakeups.sh [seconds]   (after scripts/build.sh)
+# Benchmark: how often an idle game wakes up and what CPU time it takes.
+# Counts the context switches of all the game's threads and their CPU time
+# over a quiet span, first with the beam timer stopped, then running.
+# Usage: bench/idle_wakeups.sh [seconds]   (after scripts/build.sh; for the
+# Windows build under Wine, GAME=build-windows/tests/kunoferch-under-wine)
 here=$(cd "$(dirname "$0")" && pwd)
 export GAME=${GAME:-$here/../build/Kunoferch}
 export SEND_CLOSE=${SEND_CLOSE:-$here/../build/tests/send_close}
 source "$here/../tests/e2e/lib.sh"
-span=${1:-5}
+span=${1:-10}
 
 switches() {
-  awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n }' "/proc/$GAME_PID/status"
+  cat /proc/"$GAME_PID"/task/*/status 2>/dev/null |
+    awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n }'
+}
+
+# User and system time of the whole process, in clock ticks.
+cpu_ticks() {
+  sed 's/.*) //' "/proc/$GAME_PID/stat" | awk '{ print $12 + $13 }'
 }
 
 measure() {
-  local before after
+  local before after cpu_before cpu_after
   before=$(switches)
+  cpu_before=$(cpu_ticks)
   sleep "$span"
   after=$(switches)
-  echo "$1: $((after - before)) wakeups in ${span} s"
+  cpu_after=$(cpu_ticks)
+  awk -v what="$1" -v n=$((after - before)) -v t=$((cpu_after - cpu_before)) -v hz="$(getconf CLK_TCK)" \
+    -v s="$span" 'BEGIN { printf "%s: %d wakeups, %.2f s CPU time in %d s\n", what, n, t / hz, s }'
 }
 
 start_xvfb
@@ -27,5 +38,5 @@ keys_to "$(await_window Kunoferch)" Return  # the greeting
 measure "beam timer stopped"
 keys_to "$game" space
 measure "beam timer running (one tick a second)"
-"$SEND_CLOSE" "$game"
+keys_to "$game" alt+F4
 expect_exit 0
