@@ -1,7 +1,8 @@
 #pragma once
-// A font description. Every name is drawn with the sans-serif face built
-// into the program; Height follows the usual rule: negative is the character
-// height in pixels without internal leading.
+// A font description. On Linux every name is drawn with the sans-serif face
+// built into the program, on Windows in the font it names; Height follows the
+// usual rule: negative is the character height in pixels without internal
+// leading.
 #include <string>
 
 #include "Types.h"
