@@ -8,7 +8,8 @@
 #include "Types.h"
 
 struct TFont {
-  std::string Name = "Sans";
+  // The classic dialog font, which message boxes show.
+  std::string Name = "MS Sans Serif";
   int Height = -11;
   TColor Color = clWindowText;
   bool operator==(const TFont&) const = default;
