@@ -33,9 +33,11 @@ test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desk
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq valgrind strace libbenchmark-dev)
 
 # The MinGW-w64 cross compiler (posix threads) and zlib for it; GoogleTest's
-# sources, built for Windows; Wine to run the tests; the host build of the
-# picture converter needs the game's packages.
-windows=("${game[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 xz-utils)
+# sources, built for Windows; Wine to run the tests, with its fonts (only
+# recommended by Wine's package): without them Wine has no MS Sans Serif,
+# the font the game's layout names, and draws in whatever face the host has;
+# the host build of the picture converter needs the game's packages.
+windows=("${game[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 fonts-wine xz-utils)
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;

@@ -26,6 +26,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
       }
       # The prefix is complete once its server has written it and ended.
       /usr/lib/wine/wineserver -w
+      # Wine's own replacements of the classic Windows fonts (MS Sans Serif,
+      # the game's font, among them), from fonts-wine: this Wine does not
+      # find them where the package puts them, only in the prefix's fonts.
+      for font in /usr/share/wine/fonts/*; do
+        [ -f "$font" ] && ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+      done
     fi
   ) 9>"$WINEPREFIX.lock"
 fi

@@ -11,10 +11,9 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/freetype/BuiltInFont.h"
 #include "toolkit/freetype/FreeTypeText.h"
+#include "support/TextPictures.h"
 
 namespace {
-
-constexpr TColor kWhite = RGB(255, 255, 255);
 
 TFont Font(int height, TColor color = RGB(0, 0, 0)) {
   TFont font;
@@ -25,20 +24,7 @@ TFont Font(int height, TColor color = RGB(0, 0, 0)) {
 
 class FreeTypeTextTest : public ::testing::Test {
  protected:
-  // The text on white, in a frame as large as its extent.
-  Framebuffer Picture(std::string_view text, const TFont& font) {
-    const TPoint size = text_->Extent(font, text);
-    Framebuffer frame(size.X, size.Y, kWhite);
-    text_->Draw(frame, frame.DeviceBounds(), 0, 0, text, font);
-    return frame;
-  }
-
-  static std::vector<TColor> Pixels(const Framebuffer& frame) {
-    std::vector<TColor> pixels;
-    for (int y = 0; y < frame.DeviceHeight(); ++y)
-      pixels.insert(pixels.end(), frame.Row(y), frame.Row(y) + frame.DeviceWidth());
-    return pixels;
-  }
+  Framebuffer Picture(std::string_view text, const TFont& font) { return TextPicture(*text_, text, font); }
 
   std::unique_ptr<TextRenderer> text_ = CreateBuiltInFontText();
 };
@@ -155,7 +141,7 @@ TEST_F(FreeTypeTextTest, ExtentsGrowInProportionToTheHeight) {
 // marks where a word may break: it has no width.
 TEST_F(FreeTypeTextTest, HighBytesAreCodePage1252Characters) {
   const TFont font = Font(-22);
-  const std::vector<TColor> missing = Pixels(Picture("\x81", font));
+  const std::vector<TColor> missing = PixelsOf(Picture("\x81", font));
   for (int b = 0x80; b <= 0xFF; ++b) {
     const std::string text(1, static_cast<char>(b));
     if (b == 0xAD) {
@@ -165,7 +151,7 @@ TEST_F(FreeTypeTextTest, HighBytesAreCodePage1252Characters) {
     }
     const bool unassigned = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
     EXPECT_GT(text_->Extent(font, text).X, 0) << std::hex << b;
-    EXPECT_EQ(Pixels(Picture(text, font)) == missing, unassigned) << std::hex << b;
+    EXPECT_EQ(PixelsOf(Picture(text, font)) == missing, unassigned) << std::hex << b;
   }
 }
 

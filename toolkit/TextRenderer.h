@@ -1,9 +1,10 @@
 #pragma once
 // Text rasterising behind a small interface, so that every platform can bring
 // its own. The application owns one, made by its window system. Texts are
-// one line of code page 1252; every font name is drawn with the built-in
-// sans-serif face. TFont::Height follows the usual rule: negative is the
-// character height in pixels without internal leading, positive includes it.
+// one line of code page 1252. FreeType draws every font name with the
+// built-in sans-serif face, GDI (on Windows) the font the name gives.
+// TFont::Height follows the usual rule: negative is the character height in
+// pixels without internal leading, positive includes it.
 #include <cstdint>
 #include <string_view>
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "TopDownDib.h"
+
 namespace {
 
 const IconSize* Nearest(const TIcon& icon, int side) {
@@ -24,15 +26,8 @@ const IconSize* Nearest(const TIcon& icon, int side) {
 // lies in memory as Windows' blue, green, red, alpha) and an all-clear mask:
 // Windows then draws by the alpha.
 HICON MakeIcon(const IconSize& size) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.Width;
-  info.bmiHeader.biHeight = -size.Height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP color = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP color = CreateTopDownDib(size.Width, size.Height, &bits);
   if (color == nullptr) return nullptr;
   std::memcpy(bits, size.Pixels.data(), size.Pixels.size_bytes());
   HBITMAP mask = CreateBitmap(size.Width, size.Height, 1, 1, nullptr);

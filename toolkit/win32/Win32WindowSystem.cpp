@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../Exceptions.h"
-#include "../freetype/BuiltInFont.h"
+#include "GdiText.h"
 #include "Win32Backend.h"
 #include "WideText.h"
 #include "Win32Error.h"
@@ -79,7 +79,7 @@ HWND Win32WindowSystem::Find(WindowId id) const {
   return it == windows_.end() ? nullptr : it->second;
 }
 
-std::unique_ptr<TextRenderer> Win32WindowSystem::CreateTextRenderer() { return CreateBuiltInFontText(); }
+std::unique_ptr<TextRenderer> Win32WindowSystem::CreateTextRenderer() { return std::make_unique<GdiText>(); }
 
 WindowId Win32WindowSystem::CreateWindow(const WindowOptions& options) {
   DWORD style = options.Dialog ? (WS_POPUP | WS_CAPTION | WS_SYSMENU)

@@ -1,0 +1,150 @@
+#include "GdiText.h"
+
+#include <algorithm>
+
+#include "../Cp1252.h"
+#include "TopDownDib.h"
+#include "Win32Error.h"
+
+namespace {
+
+// The soft hyphen only marks where a word may break: it has no width and
+// draws nothing, so it is left out before Windows sees the text.
+constexpr std::uint8_t kSoftHyphen = 0xAD;
+
+// Code page 1252 as UTF-16: every one of its characters lies in the BMP.
+std::wstring WideFromCp1252(std::string_view text) {
+  std::wstring wide;
+  wide.reserve(text.size());
+  for (const char ch : text) {
+    const auto b = static_cast<std::uint8_t>(ch);
+    if (b != kSoftHyphen) wide.push_back(static_cast<wchar_t>(Cp1252ToUnicode(b)));
+  }
+  return wide;
+}
+
+std::string Describe(const TFont& font) {
+  return "the font '" + font.Name + "' at height " + std::to_string(font.Height);
+}
+
+// Blends one colour channel of `color` over `under` by that channel's coverage.
+std::uint32_t Mix(TColor color, TColor under, std::uint32_t coverage, int shift) {
+  const std::uint32_t a = (coverage >> shift) & 0xFF;
+  const std::uint32_t sc = (color >> shift) & 0xFF;
+  const std::uint32_t dc = (under >> shift) & 0xFF;
+  return ((sc * a + dc * (255 - a) + 127) / 255) << shift;
+}
+
+}  // namespace
+
+GdiText::GdiText() : dc_(CreateCompatibleDC(nullptr)) {
+  if (dc_ == nullptr) throw Win32Error("Cannot create a device context to draw text in");
+  initialFont_ = GetCurrentObject(dc_, OBJ_FONT);
+  initialBitmap_ = GetCurrentObject(dc_, OBJ_BITMAP);
+  // White on black: the brightness drawn is the coverage.
+  SetTextColor(dc_, 0xFFFFFF);
+  SetBkColor(dc_, 0x000000);
+  SetBkMode(dc_, OPAQUE);
+  SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+}
+
+GdiText::~GdiText() {
+  // The device context lets go of the objects before they are deleted.
+  SelectObject(dc_, initialFont_);
+  SelectObject(dc_, initialBitmap_);
+  for (const auto& [key, font] : fonts_) DeleteObject(font.handle);
+  if (bitmap_ != nullptr) DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}
+
+int GdiText::Select(const TFont& font) {
+  auto [it, made] = fonts_.try_emplace({font.Name, font.Height});
+  if (!made) {
+    SelectObject(dc_, it->second.handle);
+    return it->second.lineHeight;
+  }
+  try {
+    const std::wstring name = WideFromCp1252(font.Name);
+    if (name.size() >= LF_FACESIZE)
+      throw EWindowSystemError("Cannot create " + Describe(font) + ": its name is longer than " +
+                               std::to_string(LF_FACESIZE - 1) + " characters");
+    LOGFONTW description{};
+    description.lfHeight = font.Height;
+    description.lfWeight = FW_NORMAL;
+    description.lfCharSet = DEFAULT_CHARSET;
+    // Grey coverage where the face is smoothed, never colour fringes.
+    description.lfQuality = ANTIALIASED_QUALITY;
+    std::copy(name.begin(), name.end(), description.lfFaceName);
+    it->second.handle = CreateFontIndirectW(&description);
+    if (it->second.handle == nullptr) throw Win32Error("Cannot create " + Describe(font));
+    SelectObject(dc_, it->second.handle);
+    TEXTMETRICW metrics{};
+    if (GetTextMetricsW(dc_, &metrics) == 0) throw Win32Error("Cannot measure " + Describe(font));
+    it->second.lineHeight = metrics.tmHeight;
+  } catch (...) {
+    SelectObject(dc_, initialFont_);
+    if (it->second.handle != nullptr) DeleteObject(it->second.handle);
+    fonts_.erase(it);
+    throw;
+  }
+  return it->second.lineHeight;
+}
+
+TPoint GdiText::Extent(const TFont& font, std::string_view text) {
+  return Measure(font, WideFromCp1252(text));
+}
+
+TPoint GdiText::Measure(const TFont& font, const std::wstring& wide) {
+  const int lineHeight = Select(font);
+  if (wide.empty()) return {0, lineHeight};
+  SIZE size{};
+  if (GetTextExtentPoint32W(dc_, wide.data(), static_cast<int>(wide.size()), &size) == 0)
+    throw Win32Error("Cannot measure a text in " + Describe(font));
+  return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+}
+
+void GdiText::Reserve(int width, int height) {
+  if (width <= bitmapWidth_ && height <= bitmapHeight_) return;
+  const int newWidth = std::max(width, bitmapWidth_);
+  const int newHeight = std::max(height, bitmapHeight_);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateTopDownDib(newWidth, newHeight, &bits);
+  if (bitmap == nullptr)
+    throw Win32Error("Cannot create a " + std::to_string(newWidth) + " x " + std::to_string(newHeight) +
+                     " bitmap to draw text in");
+  SelectObject(dc_, bitmap);
+  if (bitmap_ != nullptr) DeleteObject(bitmap_);
+  bitmap_ = bitmap;
+  bits_ = static_cast<std::uint32_t*>(bits);
+  bitmapWidth_ = newWidth;
+  bitmapHeight_ = newHeight;
+}
+
+void GdiText::Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y,
+                   std::string_view text, const TFont& font) {
+  const std::wstring wide = WideFromCp1252(text);
+  const TPoint extent = Measure(font, wide);
+  if (extent.X == 0) return;
+  // Only the part of the text's box that shows is drawn.
+  const TRect box = TRect{x, y, x + extent.X, y + extent.Y}.Intersect(clip).Intersect(target.DeviceBounds());
+  if (box.IsEmpty()) return;
+  const auto width = static_cast<int>(box.Right - box.Left);
+  const auto height = static_cast<int>(box.Bottom - box.Top);
+  Reserve(width, height);
+  const RECT area{0, 0, width, height};
+  if (ExtTextOutW(dc_, static_cast<int>(x - box.Left), static_cast<int>(y - box.Top),
+                  ETO_OPAQUE | ETO_CLIPPED, &area, wide.data(), static_cast<UINT>(wide.size()), nullptr) == 0)
+    throw Win32Error("Cannot draw a text in " + Describe(font));
+  GdiFlush();  // before the bitmap's memory is read
+  const TColor color = font.Color & 0xFFFFFF;
+  for (int row = 0; row < height; ++row) {
+    const std::uint32_t* coverage = bits_ + static_cast<std::ptrdiff_t>(row) * bitmapWidth_;
+    TColor* out = target.Row(static_cast<int>(box.Top) + row) + box.Left;
+    for (int column = 0; column < width; ++column) {
+      const std::uint32_t c = coverage[column] & 0xFFFFFF;
+      if (c == 0) continue;
+      out[column] =
+          Mix(color, out[column], c, 16) | Mix(color, out[column], c, 8) | Mix(color, out[column], c, 0);
+    }
+  }
+}

@@ -1,0 +1,53 @@
+#pragma once
+#ifndef KUNO_BACKEND_WIN32
+#error "toolkit/win32 is a window-system backend: only targets linking toolkit_win32 may include its headers"
+#endif
+// Text drawn by Windows itself (GDI) in the font the TFont names. GDI draws
+// white on black into a bitmap of the renderer's own; its brightness is the
+// coverage blended in the font's colour over the framebuffer. Fonts (per name
+// and height) and the bitmap are made once and kept, so a repaint makes no
+// GDI object.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "../TextRenderer.h"
+#include "Win32Api.h"
+
+class GdiText final : public TextRenderer {
+ public:
+  // Throws EWindowSystemError when Windows gives no device context.
+  GdiText();
+  GdiText(const GdiText&) = delete;
+  GdiText& operator=(const GdiText&) = delete;
+  ~GdiText() override;
+
+  // Throws EWindowSystemError naming the font when it cannot be made.
+  TPoint Extent(const TFont& font, std::string_view text) override;
+  void Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y, std::string_view text,
+            const TFont& font) override;
+
+ private:
+  // Selects the font into the device context, making it on first use, and
+  // returns its line height.
+  int Select(const TFont& font);
+  // The size of a text already in UTF-16.
+  TPoint Measure(const TFont& font, const std::wstring& wide);
+  // Makes the bitmap at least this large, selected into the device context.
+  void Reserve(int width, int height);
+
+  HDC dc_ = nullptr;
+  HGDIOBJ initialFont_ = nullptr;
+  HGDIOBJ initialBitmap_ = nullptr;
+  struct Font {
+    HFONT handle = nullptr;
+    int lineHeight = 0;
+  };
+  std::map<std::pair<std::string, int>, Font> fonts_;
+  HBITMAP bitmap_ = nullptr;
+  std::uint32_t* bits_ = nullptr;  // top-down, 32 bits a pixel
+  int bitmapWidth_ = 0;
+  int bitmapHeight_ = 0;
+};
