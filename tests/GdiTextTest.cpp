@@ -117,6 +117,30 @@ TEST_F(GdiTextTest, DrawsOnlyInsideItsBoxAndTheClipInTheFontsColour) {
   EXPECT_GT(fullInClip, 0);
 }
 
+// The layout's face is a bitmap face with a few sizes: on a denser desktop
+// it is the same face magnified by the whole factor, cut anywhere.
+TEST_F(GdiTextTest, AMultipleOfTheLayoutsHeightIsTheLayoutsTextMagnified) {
+  const std::string text = "Leben";
+  const TFont font = LayoutFont(-11);
+  const Framebuffer small = Picture(text, font);
+  for (const int factor : {2, 3}) {
+    const TFont larger = LayoutFont(-11 * factor);
+    const Framebuffer big = Picture(text, larger);
+    ASSERT_EQ(big.Width(), small.Width() * factor) << factor;
+    ASSERT_EQ(big.Height(), small.Height() * factor) << factor;
+    const TRect clip{factor + 1, 1, big.Width() - factor - 1, big.Height() / 2 + 1};
+    Framebuffer cut(big.Width(), big.Height(), kWhite);
+    text_.Draw(cut, clip, 0, 0, text, larger);
+    for (int y = 0; y < big.Height(); ++y) {
+      for (int x = 0; x < big.Width(); ++x) {
+        ASSERT_EQ(big.At(x, y), small.At(x / factor, y / factor)) << x << "," << y << " at " << factor;
+        ASSERT_EQ(cut.At(x, y), clip.Contains(x, y) ? big.At(x, y) : kWhite)
+            << x << "," << y << " at " << factor;
+      }
+    }
+  }
+}
+
 // The soft hyphen only marks where a word may break.
 TEST_F(GdiTextTest, ASoftHyphenHasNoWidthAndDrawsNothing) {
   for (const int height : {-11, -22}) {

@@ -12,6 +12,9 @@ namespace {
 // draws nothing, so it is left out before Windows sees the text.
 constexpr std::uint8_t kSoftHyphen = 0xAD;
 
+// The largest factor a bitmap face is magnified by.
+constexpr int kMostMagnified = 8;
+
 // Code page 1252 as UTF-16: every one of its characters lies in the BMP.
 std::wstring WideFromCp1252(std::string_view text) {
   std::wstring wide;
@@ -57,37 +60,62 @@ GdiText::~GdiText() {
   DeleteDC(dc_);
 }
 
-int GdiText::Select(const TFont& font) {
+HFONT GdiText::Make(const TFont& font, int height, bool exactOnly, TEXTMETRICW& metrics) {
+  const std::wstring name = WideFromCp1252(font.Name);
+  if (name.size() >= LF_FACESIZE)
+    throw EWindowSystemError("Cannot create " + Describe(font) + ": its name is longer than " +
+                             std::to_string(LF_FACESIZE - 1) + " characters");
+  LOGFONTW description{};
+  description.lfHeight = height;
+  description.lfWeight = FW_NORMAL;
+  description.lfCharSet = DEFAULT_CHARSET;
+  // Grey coverage where the face is smoothed, never colour fringes.
+  description.lfQuality = ANTIALIASED_QUALITY;
+  std::copy(name.begin(), name.end(), description.lfFaceName);
+  HFONT handle = CreateFontIndirectW(&description);
+  if (handle == nullptr) throw Win32Error("Cannot create " + Describe(font));
+  SelectObject(dc_, handle);
+  if (GetTextMetricsW(dc_, &metrics) == 0) {
+    SelectObject(dc_, initialFont_);
+    DeleteObject(handle);
+    throw Win32Error("Cannot measure " + Describe(font));
+  }
+  // A negative height is the characters' height without internal leading.
+  const int made = height < 0 ? metrics.tmInternalLeading - metrics.tmHeight : metrics.tmHeight;
+  const bool bitmapFace = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) == 0;
+  if (exactOnly && bitmapFace && made != height) {
+    SelectObject(dc_, initialFont_);
+    DeleteObject(handle);
+    return nullptr;
+  }
+  return handle;
+}
+
+const GdiText::Font& GdiText::Select(const TFont& font) {
   auto [it, made] = fonts_.try_emplace({font.Name, font.Height});
+  Font& entry = it->second;
   if (!made) {
-    SelectObject(dc_, it->second.handle);
-    return it->second.lineHeight;
+    SelectObject(dc_, entry.handle);
+    return entry;
   }
   try {
-    const std::wstring name = WideFromCp1252(font.Name);
-    if (name.size() >= LF_FACESIZE)
-      throw EWindowSystemError("Cannot create " + Describe(font) + ": its name is longer than " +
-                               std::to_string(LF_FACESIZE - 1) + " characters");
-    LOGFONTW description{};
-    description.lfHeight = font.Height;
-    description.lfWeight = FW_NORMAL;
-    description.lfCharSet = DEFAULT_CHARSET;
-    // Grey coverage where the face is smoothed, never colour fringes.
-    description.lfQuality = ANTIALIASED_QUALITY;
-    std::copy(name.begin(), name.end(), description.lfFaceName);
-    it->second.handle = CreateFontIndirectW(&description);
-    if (it->second.handle == nullptr) throw Win32Error("Cannot create " + Describe(font));
-    SelectObject(dc_, it->second.handle);
     TEXTMETRICW metrics{};
-    if (GetTextMetricsW(dc_, &metrics) == 0) throw Win32Error("Cannot measure " + Describe(font));
-    it->second.lineHeight = metrics.tmHeight;
+    // The height as asked where the face has it; else the smallest whole
+    // factor of it whose size the face has; else the size Windows picks.
+    entry.handle = Make(font, font.Height, true, metrics);
+    for (int factor = 2; factor <= kMostMagnified && entry.handle == nullptr; ++factor) {
+      if (font.Height % factor != 0 || font.Height / factor == 0) continue;
+      entry.handle = Make(font, font.Height / factor, true, metrics);
+      if (entry.handle != nullptr) entry.magnified = factor;
+    }
+    if (entry.handle == nullptr) entry.handle = Make(font, font.Height, false, metrics);
+    entry.lineHeight = metrics.tmHeight;
   } catch (...) {
     SelectObject(dc_, initialFont_);
-    if (it->second.handle != nullptr) DeleteObject(it->second.handle);
     fonts_.erase(it);
     throw;
   }
-  return it->second.lineHeight;
+  return entry;
 }
 
 TPoint GdiText::Extent(const TFont& font, std::string_view text) {
@@ -95,12 +123,13 @@ TPoint GdiText::Extent(const TFont& font, std::string_view text) {
 }
 
 TPoint GdiText::Measure(const TFont& font, const std::wstring& wide) {
-  const int lineHeight = Select(font);
-  if (wide.empty()) return {0, lineHeight};
+  const Font& selected = Select(font);
+  const int m = selected.magnified;
+  if (wide.empty()) return {0, selected.lineHeight * m};
   SIZE size{};
   if (GetTextExtentPoint32W(dc_, wide.data(), static_cast<int>(wide.size()), &size) == 0)
     throw Win32Error("Cannot measure a text in " + Describe(font));
-  return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+  return {static_cast<int>(size.cx) * m, static_cast<int>(size.cy) * m};
 }
 
 void GdiText::Reserve(int width, int height) {
@@ -125,23 +154,27 @@ void GdiText::Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::
   const std::wstring wide = WideFromCp1252(text);
   const TPoint extent = Measure(font, wide);
   if (extent.X == 0) return;
-  // Only the part of the text's box that shows is drawn.
+  const int m = Select(font).magnified;
+  // Only the part of the text's box that shows is drawn: Windows draws the
+  // face's pixels under it, each then covering m x m device pixels.
   const TRect box = TRect{x, y, x + extent.X, y + extent.Y}.Intersect(clip).Intersect(target.DeviceBounds());
   if (box.IsEmpty()) return;
-  const auto width = static_cast<int>(box.Right - box.Left);
-  const auto height = static_cast<int>(box.Bottom - box.Top);
+  const TRect drawn{(box.Left - x) / m, (box.Top - y) / m, (box.Right - x + m - 1) / m,
+                    (box.Bottom - y + m - 1) / m};
+  const auto width = static_cast<int>(drawn.Right - drawn.Left);
+  const auto height = static_cast<int>(drawn.Bottom - drawn.Top);
   Reserve(width, height);
   const RECT area{0, 0, width, height};
-  if (ExtTextOutW(dc_, static_cast<int>(x - box.Left), static_cast<int>(y - box.Top),
-                  ETO_OPAQUE | ETO_CLIPPED, &area, wide.data(), static_cast<UINT>(wide.size()), nullptr) == 0)
+  if (ExtTextOutW(dc_, static_cast<int>(-drawn.Left), static_cast<int>(-drawn.Top), ETO_OPAQUE | ETO_CLIPPED,
+                  &area, wide.data(), static_cast<UINT>(wide.size()), nullptr) == 0)
     throw Win32Error("Cannot draw a text in " + Describe(font));
   GdiFlush();  // before the bitmap's memory is read
   const TColor color = font.Color & 0xFFFFFF;
-  for (int row = 0; row < height; ++row) {
-    const std::uint32_t* coverage = bits_ + static_cast<std::ptrdiff_t>(row) * bitmapWidth_;
-    TColor* out = target.Row(static_cast<int>(box.Top) + row) + box.Left;
-    for (int column = 0; column < width; ++column) {
-      const std::uint32_t c = coverage[column] & 0xFFFFFF;
+  for (std::int64_t row = box.Top; row < box.Bottom; ++row) {
+    const std::uint32_t* coverage = bits_ + ((row - y) / m - drawn.Top) * bitmapWidth_ - drawn.Left;
+    TColor* out = target.Row(static_cast<int>(row));
+    for (std::int64_t column = box.Left; column < box.Right; ++column) {
+      const std::uint32_t c = coverage[(column - x) / m] & 0xFFFFFF;
       if (c == 0) continue;
       out[column] =
           Mix(color, out[column], c, 16) | Mix(color, out[column], c, 8) | Mix(color, out[column], c, 0);

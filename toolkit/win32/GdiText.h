@@ -30,9 +30,18 @@ class GdiText final : public TextRenderer {
             const TFont& font) override;
 
  private:
-  // Selects the font into the device context, making it on first use, and
-  // returns its line height.
-  int Select(const TFont& font);
+  struct Font {
+    HFONT handle = nullptr;
+    int lineHeight = 0;  // of the face as drawn, before magnifying
+    // A bitmap face comes in a few sizes only: a height it lacks that is a
+    // whole multiple of one it has is drawn at that size, magnified.
+    int magnified = 1;
+  };
+  // Selects the font into the device context, making it on first use.
+  const Font& Select(const TFont& font);
+  // Makes the font at `height`; nothing when Windows gives a smaller or
+  // larger bitmap face than asked for.
+  HFONT Make(const TFont& font, int height, bool exactOnly, TEXTMETRICW& metrics);
   // The size of a text already in UTF-16.
   TPoint Measure(const TFont& font, const std::wstring& wide);
   // Makes the bitmap at least this large, selected into the device context.
@@ -41,10 +50,6 @@ class GdiText final : public TextRenderer {
   HDC dc_ = nullptr;
   HGDIOBJ initialFont_ = nullptr;
   HGDIOBJ initialBitmap_ = nullptr;
-  struct Font {
-    HFONT handle = nullptr;
-    int lineHeight = 0;
-  };
   std::map<std::pair<std::string, int>, Font> fonts_;
   HBITMAP bitmap_ = nullptr;
   std::uint32_t* bits_ = nullptr;  // top-down, 32 bits a pixel
