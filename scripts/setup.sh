@@ -34,8 +34,11 @@ test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desk
 
 # The MinGW-w64 cross compiler (posix threads) and zlib for it; GoogleTest's
 # sources, built for Windows; Wine to run the tests; the host build of the
-# picture converter needs the game's packages.
-windows=("${game[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 xz-utils)
+# picture converter and of the end-to-end tests' X11 helpers needs the game's
+# packages and XTest; the end-to-end tools (virtual display, xdotool, xclip,
+# xprop and xwininfo, ImageMagick).
+windows=("${game[@]}" "${demo[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 xz-utils
+  libxtst-dev xclip x11-utils)
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;

@@ -3,12 +3,19 @@
 set -euo pipefail
 
 GAME=${GAME:?path of the Kunoferch executable}
+# The platform the program was built for (linux or windows), and what runs
+# it on this machine: nothing, or Wine for a Windows program.
+PLATFORM=${PLATFORM:-linux}
+RUN_WITH=${RUN_WITH:-}
 # Path of send_close; only the cases that press a close box need it.
 SEND_CLOSE=${SEND_CLOSE:-}
 # Used by some cases only: the program built with a broken layout, and the
 # program that sends a burst of keys.
 BROKEN_GAME=${BROKEN_GAME:-}
 KEY_BURST=${KEY_BURST:-}
+# Windows only: the program that prints a window's sizes and text as Windows
+# has them (tests/e2e/window_info.cpp).
+WINDOW_INFO=${WINDOW_INFO:-}
 WORK=$(mktemp -d)
 XVFB_PID=
 GAME_PID=
@@ -30,6 +37,7 @@ skip() {
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  stop_private_wine
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
@@ -65,6 +73,18 @@ stop_xvfb() {
   XVFB_PID=
 }
 
+# Gives the Windows program a Wine prefix of this test's own (made on first
+# use), so that settings made there reach no other test.
+use_private_wine_prefix() {
+  export KUNO_WINEPREFIX="$WORK/wine"
+}
+
+# Ends the Wine server of this test's own prefix, with every program of it.
+stop_private_wine() {
+  [ -n "${KUNO_WINEPREFIX:-}" ] && [ "${KUNO_WINEPREFIX#"$WORK"/}" != "$KUNO_WINEPREFIX" ] || return 0
+  WINEPREFIX=$KUNO_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
+}
+
 # Runs until `$@` succeeds or `seconds` pass.
 wait_until() {
   local seconds=$1
@@ -80,7 +100,7 @@ wait_until() {
 start_game() {
   local program=${1:-$GAME}
   unset SDL_VIDEODRIVER
-  "$program" >"$GAME_LOG" 2>&1 &
+  ${RUN_WITH:+"$RUN_WITH"} "$program" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
 }
 
