@@ -6,6 +6,8 @@
 
 #include "toolkit/WindowSystem.h"
 
+class TApplication;
+
 // Puts the process's standard streams and signals in the state the program
 // expects before anything else runs.
 void PrepareProcess();
@@ -13,3 +15,7 @@ void PrepareProcess();
 std::string ProgramFile();
 // The desktop's window system; throws EWindowSystemError naming what failed.
 std::unique_ptr<WindowSystem> CreatePlatformWindowSystem();
+// Shows the report of a failure at start-up in the desktop's error box, titled
+// kStartupFailureTitle, until it is answered; `app` is the application where
+// there is one by then.
+void ShowStartupFailure(const std::string& text, TApplication* app);

@@ -8,7 +8,6 @@
 #include "app/Platform.h"
 #include "app/StartupFailure.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/TMessageBox.h"
 
 namespace {
 
@@ -19,13 +18,8 @@ namespace {
 void ReportStartupFailure(const std::exception& e, const std::string& programFile, unsigned location,
                           TApplication* app) {
   const std::string text = StartupFailureText(e, programFile, location);
-  std::fputs(("Anwendungsfehler: " + text + "\n").c_str(), stderr);
-  if (app == nullptr) return;
-  try {
-    TMessageBox(*app, "Anwendungsfehler", text, BoxIcon::Error).Execute();
-  } catch (const std::exception& again) {
-    std::fputs(("The error box could not be shown: " + std::string(again.what()) + "\n").c_str(), stderr);
-  }
+  std::fputs((std::string(kStartupFailureTitle) + ": " + text + "\n").c_str(), stderr);
+  ShowStartupFailure(text, app);
 }
 
 }  // namespace

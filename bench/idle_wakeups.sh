@@ -3,7 +3,7 @@
 # Counts the context switches of all the game's threads and their CPU time
 # over a quiet span, first with the beam timer stopped, then running.
 # Usage: bench/idle_wakeups.sh [seconds]   (after scripts/build.sh; for the
-# Windows build under Wine, GAME=build-windows/tests/kunoferch-under-wine)
+# Windows build under Wine, RUN_WITH=scripts/wine.sh GAME=build-windows/Kunoferch.exe)
 here=$(cd "$(dirname "$0")" && pwd)
 export GAME=${GAME:-$here/../build/Kunoferch}
 export SEND_CLOSE=${SEND_CLOSE:-$here/../build/tests/send_close}

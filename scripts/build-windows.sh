@@ -8,9 +8,10 @@ bash scripts/setup.sh windows
 build="${BUILD_DIR:-build-windows}"
 host="${HOST_BUILD_DIR:-build-host}"
 
-# The picture converter runs while the game is built: made for this machine.
-cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$host" -j "$(nproc)" --target convert_picture
+# The picture converter runs while the game is built, and the end-to-end
+# tests' X11 helpers while they run: made for this machine.
+cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKUNO_E2E_HELPERS=ON >/dev/null
+cmake --build "$host" -j "$(nproc)" --target convert_picture send_close key_burst
 
 # FreeType's sources, from Debian's source package through this machine's
 # own package sources (no FreeType is packaged for MinGW-w64).
@@ -41,5 +42,6 @@ fi
 
 cmake -S . -B "$build" --toolchain cmake/MinGW-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKUNO_HOST_CONVERT_PICTURE="$PWD/$host/toolkit/convert_picture" \
+  -DKUNO_HOST_SEND_CLOSE="$PWD/$host/tests/e2e/send_close" -DKUNO_HOST_KEY_BURST="$PWD/$host/tests/e2e/key_burst" \
   -DKUNO_FREETYPE_SOURCE="$PWD/$freetype" "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

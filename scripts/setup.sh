@@ -36,8 +36,11 @@ test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desk
 # sources, built for Windows; Wine to run the tests, with its fonts (only
 # recommended by Wine's package): without them Wine has no MS Sans Serif,
 # the font the game's layout names, and draws in whatever face the host has;
-# the host build of the picture converter needs the game's packages.
-windows=("${game[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 fonts-wine xz-utils)
+# the host build of the picture converter and of the end-to-end tests' X11
+# helpers needs the game's packages and XTest; the end-to-end tools (virtual
+# display, xdotool, xclip, xprop and xwininfo, ImageMagick).
+windows=("${game[@]}" "${demo[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 fonts-wine
+  xz-utils libxtst-dev xclip x11-utils)
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;

@@ -42,6 +42,58 @@ INSTANTIATE_TEST_SUITE_P(Densities, DenseDesktop,
                                            std::pair{144, 2}, std::pair{192, 2}, std::pair{240, 3}),
                          [](const auto& info) { return "Dpi" + std::to_string(info.param.first); });
 
+// Where the window system frames windows itself (Windows), the game window is
+// the layout's outer size, magnified, and the form takes the client area left
+// inside the frame before its first paint; a message box keeps the client
+// size it asked for.
+struct FramedCase {
+  int Dpi;
+  TPoint Frame;  // device pixels across and down
+  int ClientWidth;
+  int ClientHeight;
+  bool ScrollBars;  // the background (739 x 498) does not fit
+};
+
+class FramedWindow : public ScriptedAppTest, public ::testing::WithParamInterface<FramedCase> {
+ protected:
+  FramedWindow() : ScriptedAppTest("/usr/games/Kunoferch", GetParam().Dpi) {}
+};
+
+TEST_P(FramedWindow, IsTheOuterSizeAndTheFormTakesTheClientAreaLeft) {
+  const FramedCase& c = GetParam();
+  ws_.FrameWindows(c.Frame);
+  app_.CreateForm(Form1);
+  const int k = app_.Scale();
+  const auto& options = ws_.WindowById(*Form1->Handle()).Options;
+  EXPECT_EQ(options.OuterWidth, 748 * k);
+  EXPECT_EQ(options.OuterHeight, 534 * k);
+  EXPECT_EQ(Form1->Pixels().Width(), c.ClientWidth);
+  EXPECT_EQ(Form1->Pixels().Height(), c.ClientHeight);
+  EXPECT_EQ(Form1->VertScrollBar().Visible(), c.ScrollBars);
+  EXPECT_EQ(Form1->HorzScrollBar().Visible(), c.ScrollBars);
+  ws_.Then([&] {
+    EXPECT_EQ(ws_.WindowById(*Form1->Handle()).Pixels.DeviceWidth(), c.ClientWidth * k);
+    ASSERT_EQ(app_.OpenBoxes().size(), 1U);
+    const TMessageBox& box = *app_.OpenBoxes().back();
+    const auto& boxOptions = ws_.WindowById(*box.Handle()).Options;
+    EXPECT_EQ(boxOptions.OuterWidth, 0);
+    EXPECT_EQ(box.Pixels().DeviceWidth(), boxOptions.ClientWidth);
+    EXPECT_EQ(box.Pixels().DeviceHeight(), boxOptions.ClientHeight);
+  });
+  Answer(texts::kGreeting);
+  EXPECT_FALSE(Play());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FramedWindow,
+                         ::testing::Values(FramedCase{96, {8, 34}, 740, 500, false},
+                                           FramedCase{96, {16, 39}, 732, 495, true},
+                                           FramedCase{192, {17, 39}, 740, 515, false}),
+                         [](const auto& info) {
+                           return "Dpi" + std::to_string(info.param.Dpi) + "Frame" +
+                                  std::to_string(info.param.Frame.X) + "x" +
+                                  std::to_string(info.param.Frame.Y);
+                         });
+
 // A form placed and sized far beyond any screen: magnified, its window's
 // values stay in range and its framebuffer stays drawable.
 class FarForm : public TForm {

@@ -54,7 +54,20 @@ WindowId TApplication::CreateWindow(WindowOptions options) {
   options.Top = device(options.Top);
   options.ClientWidth = device(options.ClientWidth);
   options.ClientHeight = device(options.ClientHeight);
+  options.OuterWidth = device(options.OuterWidth);
+  options.OuterHeight = device(options.OuterHeight);
   return backend_.CreateWindow(options);
+}
+
+int TApplication::LayoutSide(int deviceSide) const {
+  // The client area covers every device pixel, the last layout pixel perhaps in part.
+  return (deviceSide + scale_ - 1) / scale_;
+}
+
+std::optional<TPoint> TApplication::ClientSize(WindowId id) const {
+  const std::optional<TPoint> size = backend_.ClientSize(id);
+  if (!size) return std::nullopt;
+  return TPoint{LayoutSide(size->X), LayoutSide(size->Y)};
 }
 
 TPoint TApplication::ScreenSize() const {
@@ -144,9 +157,8 @@ RawEvent TApplication::ToLayout(RawEvent event) const {
     event.X = floorDiv(event.X);
     event.Y = floorDiv(event.Y);
   } else if (event.kind == Kind::Resize) {
-    // The client area covers every device pixel, the last layout pixel perhaps in part.
-    event.Width = (event.Width + scale_ - 1) / scale_;
-    event.Height = (event.Height + scale_ - 1) / scale_;
+    event.Width = LayoutSide(event.Width);
+    event.Height = LayoutSide(event.Height);
   }
   return event;
 }

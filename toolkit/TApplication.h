@@ -63,6 +63,9 @@ class TApplication : public TComponent {
   [[nodiscard]] int Scale() const { return scale_; }
   // Creates a top-level window from options in layout pixels.
   WindowId CreateWindow(WindowOptions options);
+  // The client area the window system gave window `id`, in layout pixels;
+  // nothing where it is the size the window was created with.
+  [[nodiscard]] std::optional<TPoint> ClientSize(WindowId id) const;
   // The screen's size in layout pixels.
   [[nodiscard]] TPoint ScreenSize() const;
 
@@ -95,6 +98,8 @@ class TApplication : public TComponent {
   void Dispatch(const RawEvent& event);
   // Device positions and sizes in an event, in layout pixels.
   [[nodiscard]] RawEvent ToLayout(RawEvent event) const;
+  // The layout pixels a client side of `deviceSide` device pixels shows.
+  [[nodiscard]] int LayoutSide(int deviceSide) const;
   void Route(TWindow& window, const RawEvent& event);
   // Ends the mouse capture of every window but `except`.
   void CancelCaptures(const TWindow* except);

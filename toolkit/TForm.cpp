@@ -31,6 +31,8 @@ WindowOptions TForm::CreateOptions() const {
   options.Top = top_;
   options.ClientWidth = std::max(0, width_ - 2 * kFrameWidth);
   options.ClientHeight = std::max(0, height_ - kTitleBarHeight - 2 * kFrameWidth);
+  options.OuterWidth = std::max(0, width_);
+  options.OuterHeight = std::max(0, height_);
   options.Resizable = true;
   return options;
 }

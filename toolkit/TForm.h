@@ -16,7 +16,9 @@ using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shi
 
 class TForm : public TWindow {
  public:
-  // The nominal frame around the client area: Width and Height are outer sizes.
+  // The nominal frame around the client area: Width and Height are outer
+  // sizes. A window system that sizes windows by their outer size (Windows)
+  // frames them itself and the form takes the client area it leaves.
   static constexpr int kFrameWidth = 4;
   static constexpr int kTitleBarHeight = 26;
 

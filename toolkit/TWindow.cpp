@@ -43,7 +43,10 @@ void TWindow::CreateHandle() {
   handle_ = app_.CreateWindow(options);
   app_.AddWindow(this);
   if (!options.Dialog) Backend().SetIcon(*handle_, app_.Icon());
-  framebuffer_ = NewFramebuffer(DrawableSize(options.ClientWidth, options.ClientHeight), app_.Scale());
+  // Where the window system framed the window itself, its client area is
+  // known before the first paint.
+  const TPoint client = app_.ClientSize(*handle_).value_or(TPoint{options.ClientWidth, options.ClientHeight});
+  framebuffer_ = NewFramebuffer(DrawableSize(client.X, client.Y), app_.Scale());
   InvalidateRect(framebuffer_.Bounds());
   FramebufferResized();
 }

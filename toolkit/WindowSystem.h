@@ -52,8 +52,14 @@ struct WindowOptions {
   std::string Title;  // UTF-8
   int Left = 0;       // outer position; ignored when Centered
   int Top = 0;
+  // The inside's size, framed by the toolkit's nominal frame.
   int ClientWidth = 0;
   int ClientHeight = 0;
+  // The outer size, frame and title bar included; 0 when the client size is
+  // all there is. A window system that lets the program size the frame makes
+  // the window this size and reports the client area that is left (ClientSize).
+  int OuterWidth = 0;
+  int OuterHeight = 0;
   bool Centered = false;
   bool Resizable = false;
   std::optional<WindowId> ModalFor;  // the window this one blocks
@@ -97,4 +103,7 @@ class WindowSystem {
   virtual void SetClipboardText(const std::string& /*text*/) {}
   // The desktop's logical density.
   [[nodiscard]] virtual int PixelsPerInch() const { return 96; }
+  // The window's client area in device pixels, where the window system rather
+  // than the options decided it; nothing where it is the options' client size.
+  [[nodiscard]] virtual std::optional<TPoint> ClientSize(WindowId /*id*/) const { return std::nullopt; }
 };

@@ -142,17 +142,57 @@ expect_unchanged_then_quit() {
   expect_exit 0
 }
 
+# Prints the size (WxH) of X window $1.
+window_size() {
+  xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
+}
+
+# Fails unless the part $2 (WxH+X+Y) of window $1 is of one colour; $3 says where.
+expect_one_colour() {
+  window_pixels "$1" "$2" "$WORK/part.png"
+  [ "$(convert "$WORK/part.png" -format %k info:)" = 1 ] || fail "more than the window's colour $3"
+}
+
+# Windows: the game window is the layout's outer size (748 x 534) times $2,
+# and the client area Windows' frame leaves holds the background (739 x 498
+# times $2) with no scroll bar: right of and below it only the window's
+# colour shows. Wine's X window $1 is that client area.
+expect_windows_frame() {
+  local game=$1 k=$2 facts outer client
+  facts=$("$RUN_WITH" "$WINDOW_INFO" "Kuno Ferch" | tr -d '\r') || fail "Windows knows no window 'Kuno Ferch'"
+  read -r outer client <<<"$facts"
+  echo "k=$k: outer $outer, client $client"
+  [ "$outer" = "$((748 * k))x$((534 * k))" ] || fail "the window is $outer, expected $((748 * k))x$((534 * k))"
+  [ "$(window_size "$game")" = "$client" ] || fail "the X window is $(window_size "$game"), the client area $client"
+  local width=${client%x*} height=${client#*x} across=$((739 * k)) down=$((498 * k))
+  [ "$width" -ge "$across" ] && [ "$height" -ge "$down" ] || fail "the client area $client cannot hold the background"
+  # A crop 0 pixels wide or high would take the whole picture.
+  [ "$width" -eq "$across" ] || expect_one_colour "$game" "$((width - across))x$height+$across+0" "right of the background"
+  [ "$height" -eq "$down" ] || expect_one_colour "$game" "${width}x$((height - down))+0+$down" "below the background"
+}
+
 # On denser desktops the window is magnified by a whole factor and the game
-# still plays by its rules.
+# still plays by its rules. On Windows the density is Wine's setting
+# (LogPixels of HKEY_CURRENT_USER\Control Panel\Desktop), made in a prefix of
+# this test's own.
 case_dense_desktop() {
   local pair dpi k size hero
+  [ "$PLATFORM" = windows ] && use_private_wine_prefix
   for pair in 96:1 120:1 144:2 192:2; do
     dpi=${pair%%:*}
     k=${pair#*:}
     start_xvfb "$dpi"
+    if [ "$PLATFORM" = windows ]; then
+      "$RUN_WITH" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null ||
+        fail "cannot set LogPixels in the Wine prefix $KUNO_WINEPREFIX"
+    fi
     start_past_greeting
-    size=$(xdotool getwindowgeometry "$GAME_WINDOW" | sed -n 's/^ *Geometry: //p')
-    [ "$size" = "$((740 * k))x$((500 * k))" ] || fail "at $dpi dpi the window is $size, expected $((740 * k))x$((500 * k))"
+    if [ "$PLATFORM" = windows ]; then
+      expect_windows_frame "$GAME_WINDOW" "$k"
+    else
+      size=$(window_size "$GAME_WINDOW")
+      [ "$size" = "$((740 * k))x$((500 * k))" ] || fail "at $dpi dpi the window is $size, expected $((740 * k))x$((500 * k))"
+    fi
     hero="$WORK/hero-$dpi.png"
     window_pixels "$GAME_WINDOW" "$((76 * k))x$((121 * k))+$((40 * k))+$((20 * k))" "$hero"
     if [ "$k" -eq 2 ]; then
@@ -165,6 +205,8 @@ case_dense_desktop() {
         fail "the hero at $dpi dpi is not the hero at 96 dpi magnified"
     fi
     play_losing_run "$GAME_WINDOW"
+    # Wine's programs of the case's prefix go before the display they are on.
+    stop_wine
     stop_xvfb
   done
 }
@@ -234,9 +276,12 @@ case_signal_at_start() {
 
 case_renamed_copy() {
   start_xvfb
-  local name title
-  # Every character after the first is lowered, umlauts too.
-  for pair in "GAME:Game" "mein.spiel:mein" "GRÜNZEUG.x:Grünzeug"; do
+  local name title pair
+  # Every character after the first is lowered, umlauts too; the name is cut
+  # at its first dot. Windows runs programs named .exe.
+  local copies=("GAME:Game" "mein.spiel:mein" "GRÜNZEUG.x:Grünzeug")
+  [ "$PLATFORM" = windows ] && copies=("KUNOFERCH.EXE:Kunoferch" "mein.spiel.exe:mein" "GRÜNZEUG.EXE:Grünzeug")
+  for pair in "${copies[@]}"; do
     name=${pair%%:*}
     title=${pair#*:}
     cp "$GAME" "$WORK/$name"
@@ -342,15 +387,22 @@ case_dialog_box() {
 
 # A start-up failure with a display: the error box, a dialog without an owner,
 # names the failure; Return closes it and the program ends with exit code 1.
+# On Windows the box is Windows' own (its text read from its static control),
+# and the module is named with its .exe.
 case_startup_failure() {
   start_xvfb
   start_game "$BROKEN_GAME"
-  local box text
+  local box text module=Kunoferch_broken_layout
   box=$(await_window Anwendungsfehler)
-  expect_dialog "$box"
-  text=$(box_text "$box")
+  if [ "$PLATFORM" = windows ]; then
+    module+='\.exe'
+    text=$("$RUN_WITH" "$WINDOW_INFO" Anwendungsfehler | tr -d '\r' | tail -n +2)
+  else
+    expect_dialog "$box"
+    text=$(box_text "$box")
+  fi
   # The report's two lines, the line break as the clipboard gives it.
-  [[ $text =~ ^Exception\ EResNotFound\ im\ Modul\ Kunoferch_broken_layout\ bei\ [0-9A-F]{8}\.[[:space:]]+Ressource\ NOSUCH\ nicht\ gefunden\.$ ]] ||
+  [[ $text =~ ^Exception\ EResNotFound\ im\ Modul\ $module\ bei\ [0-9A-F]{8}\.[[:space:]]+Ressource\ NOSUCH\ nicht\ gefunden\.$ ]] ||
     fail "the error box says '$text'"
   keys_to "$box" Return
   expect_exit 1

@@ -3,12 +3,19 @@
 set -euo pipefail
 
 GAME=${GAME:?path of the Kunoferch executable}
+# The platform the program was built for (linux or windows), and what runs
+# it on this machine: nothing, or Wine for a Windows program.
+PLATFORM=${PLATFORM:-linux}
+RUN_WITH=${RUN_WITH:-}
 # Path of send_close; only the cases that press a close box need it.
 SEND_CLOSE=${SEND_CLOSE:-}
 # Used by some cases only: the program built with a broken layout, and the
 # program that sends a burst of keys.
 BROKEN_GAME=${BROKEN_GAME:-}
 KEY_BURST=${KEY_BURST:-}
+# Windows only: the program that prints a window's sizes and text as Windows
+# has them (tests/e2e/window_info.cpp).
+WINDOW_INFO=${WINDOW_INFO:-}
 WORK=$(mktemp -d)
 XVFB_PID=
 GAME_PID=
@@ -30,9 +37,7 @@ skip() {
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  # A game under Wine: its whole Wine session ends with the case, before
-  # the X server it runs on.
-  [ -z "${KUNO_WINEPREFIX:-}" ] || WINEPREFIX=$KUNO_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
+  stop_wine
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
@@ -68,6 +73,20 @@ stop_xvfb() {
   XVFB_PID=
 }
 
+# Gives the Windows program a Wine prefix of this test's own, a copy of the
+# one the cases share (no Wine session holds it between cases), so that
+# settings made there reach no other test.
+use_private_wine_prefix() {
+  cp -a "$KUNO_WINEPREFIX" "$WORK/wine" || fail "cannot copy the Wine prefix $KUNO_WINEPREFIX"
+  export KUNO_WINEPREFIX="$WORK/wine"
+}
+
+# A Windows program: ends its whole Wine session, before the X server it
+# runs on goes.
+stop_wine() {
+  [ -z "${KUNO_WINEPREFIX:-}" ] || WINEPREFIX=$KUNO_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
+}
+
 # Runs until `$@` succeeds or `seconds` pass.
 wait_until() {
   local seconds=$1
@@ -83,7 +102,7 @@ wait_until() {
 start_game() {
   local program=${1:-$GAME}
   unset SDL_VIDEODRIVER
-  "$program" >"$GAME_LOG" 2>&1 &
+  ${RUN_WITH:+"$RUN_WITH"} "$program" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
 }
 

@@ -81,6 +81,12 @@ WindowId HeadlessWindowSystem::CreateWindow(const WindowOptions& options) {
   return id;
 }
 
+std::optional<TPoint> HeadlessWindowSystem::ClientSize(WindowId id) const {
+  const WindowOptions& options = windows_.at(id).Options;
+  if (!frame_ || options.OuterWidth <= 0 || options.OuterHeight <= 0) return std::nullopt;
+  return TPoint{std::max(0, options.OuterWidth - frame_->X), std::max(0, options.OuterHeight - frame_->Y)};
+}
+
 void HeadlessWindowSystem::DestroyWindow(WindowId id) {
   windows_.erase(id);
   memory_.erase(id);

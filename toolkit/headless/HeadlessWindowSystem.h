@@ -39,6 +39,11 @@ class HeadlessWindowSystem : public WindowSystem {
   // A desktop of the given logical density.
   explicit HeadlessWindowSystem(int pixelsPerInch = 96) : ppi_(pixelsPerInch) {}
 
+  // From now on windows given an outer size are made that size and keep the
+  // client area inside a frame of `frame` device pixels (across: both borders;
+  // down: title bar and borders), as on Windows.
+  void FrameWindows(TPoint frame) { frame_ = frame; }
+
   // Script: each item waits for the time given by Wait() before it.
   HeadlessWindowSystem& Wait(Millis ms);
   // Key-downs and key-ups go to the window holding the focus.
@@ -84,6 +89,7 @@ class HeadlessWindowSystem : public WindowSystem {
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }
   [[nodiscard]] TPoint ScreenSize() const override { return {1280, 1024}; }
   [[nodiscard]] int PixelsPerInch() const override { return ppi_; }
+  [[nodiscard]] std::optional<TPoint> ClientSize(WindowId id) const override;
   [[nodiscard]] Millis Now() const override { return now_; }
   std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
 
@@ -109,4 +115,5 @@ class HeadlessWindowSystem : public WindowSystem {
   std::optional<WindowId> captured_;
   std::string clipboard_;
   int ppi_;
+  std::optional<TPoint> frame_;
 };

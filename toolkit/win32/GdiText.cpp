@@ -12,6 +12,9 @@ namespace {
 // draws nothing, so it is left out before Windows sees the text.
 constexpr std::uint8_t kSoftHyphen = 0xAD;
 
+// The name Windows maps to its scalable dialog face.
+const std::wstring kScalableDialogFont = L"MS Shell Dlg";
+
 // The largest factor a bitmap face is magnified by.
 constexpr int kMostMagnified = 8;
 
@@ -60,8 +63,8 @@ GdiText::~GdiText() {
   DeleteDC(dc_);
 }
 
-HFONT GdiText::Make(const TFont& font, int height, bool exactOnly, TEXTMETRICW& metrics) {
-  const std::wstring name = WideFromCp1252(font.Name);
+HFONT GdiText::Make(const TFont& font, const std::wstring& name, int height, bool exactOnly,
+                    TEXTMETRICW& metrics) {
   if (name.size() >= LF_FACESIZE)
     throw EWindowSystemError("Cannot create " + Describe(font) + ": its name is longer than " +
                              std::to_string(LF_FACESIZE - 1) + " characters");
@@ -102,13 +105,16 @@ const GdiText::Font& GdiText::Select(const TFont& font) {
     TEXTMETRICW metrics{};
     // The height as asked where the face has it; else the smallest whole
     // factor of it whose size the face has; else the size Windows picks.
-    entry.handle = Make(font, font.Height, true, metrics);
+    const std::wstring name = WideFromCp1252(font.Name);
+    entry.handle = Make(font, name, font.Height, true, metrics);
     for (int factor = 2; factor <= kMostMagnified && entry.handle == nullptr; ++factor) {
       if (font.Height % factor != 0 || font.Height / factor == 0) continue;
-      entry.handle = Make(font, font.Height / factor, true, metrics);
+      entry.handle = Make(font, name, font.Height / factor, true, metrics);
       if (entry.handle != nullptr) entry.magnified = factor;
     }
-    if (entry.handle == nullptr) entry.handle = Make(font, font.Height, false, metrics);
+    // A bitmap face made for another density has other sizes (Windows picks
+    // its set by the desktop's density): the dialog font, which scales, then.
+    if (entry.handle == nullptr) entry.handle = Make(font, kScalableDialogFont, font.Height, false, metrics);
     entry.lineHeight = metrics.tmHeight;
   } catch (...) {
     SelectObject(dc_, initialFont_);

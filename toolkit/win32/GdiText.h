@@ -39,9 +39,9 @@ class GdiText final : public TextRenderer {
   };
   // Selects the font into the device context, making it on first use.
   const Font& Select(const TFont& font);
-  // Makes the font at `height`; nothing when Windows gives a smaller or
-  // larger bitmap face than asked for.
-  HFONT Make(const TFont& font, int height, bool exactOnly, TEXTMETRICW& metrics);
+  // Makes the face `name` at `height`; with exactOnly, nothing when Windows
+  // gives a bitmap face of another size than asked for.
+  HFONT Make(const TFont& font, const std::wstring& name, int height, bool exactOnly, TEXTMETRICW& metrics);
   // The size of a text already in UTF-16.
   TPoint Measure(const TFont& font, const std::wstring& wide);
   // Makes the bitmap at least this large, selected into the device context.

@@ -86,10 +86,16 @@ WindowId Win32WindowSystem::CreateWindow(const WindowOptions& options) {
                                : (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
   if (options.Resizable) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
   const DWORD exStyle = options.Dialog ? WS_EX_DLGMODALFRAME : 0;
-  RECT outer{0, 0, options.ClientWidth, options.ClientHeight};
-  AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-  const int width = outer.right - outer.left;
-  const int height = outer.bottom - outer.top;
+  // The outer size as given, frame and title bar included; a window given
+  // only its inside (a message box) gets the frame Windows draws around it.
+  int width = options.OuterWidth;
+  int height = options.OuterHeight;
+  if (width <= 0 || height <= 0) {
+    RECT outer{0, 0, options.ClientWidth, options.ClientHeight};
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    width = outer.right - outer.left;
+    height = outer.bottom - outer.top;
+  }
   const TPoint screen = ScreenSize();
   const int x = options.Centered ? static_cast<int>(screen.X - width) / 2 : options.Left;
   const int y = options.Centered ? static_cast<int>(screen.Y - height) / 2 : options.Top;
@@ -196,6 +202,13 @@ int Win32WindowSystem::PixelsPerInch() const {
   const int ppi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
   return ppi > 0 ? ppi : 96;
+}
+
+std::optional<TPoint> Win32WindowSystem::ClientSize(WindowId id) const {
+  HWND hwnd = Find(id);
+  RECT client{};
+  if (hwnd == nullptr || GetClientRect(hwnd, &client) == FALSE) return std::nullopt;
+  return TPoint{static_cast<int>(client.right - client.left), static_cast<int>(client.bottom - client.top)};
 }
 
 Millis Win32WindowSystem::Now() const { return Millis{GetTickCount64()}; }

@@ -32,6 +32,8 @@ class Win32WindowSystem : public WindowSystem {
   void SetClipboardText(const std::string& text) override;
   [[nodiscard]] TPoint ScreenSize() const override;
   [[nodiscard]] int PixelsPerInch() const override;
+  // What the outer size leaves inside Windows' frame.
+  [[nodiscard]] std::optional<TPoint> ClientSize(WindowId id) const override;
   [[nodiscard]] Millis Now() const override;
   std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
 
