@@ -35,6 +35,7 @@ start_xvfb
 start_game
 game=$(await_window "Kuno Ferch")
 keys_to "$(await_window Kunoferch)" Return  # the greeting
+wait_until 20 eval '[ -z "$(window_named Kunoferch)" ]' || fail "the greeting stays open"
 measure "beam timer stopped"
 keys_to "$game" space
 measure "beam timer running (one tick a second)"
