@@ -13,8 +13,11 @@
 #         checks of the installed game and its package (the default)
 set -euo pipefail
 
-# Compiler, CMake, SDL2, FreeType, Xlib, zlib, the font built into the game.
-game=(g++ make cmake libsdl2-dev libfreetype-dev libx11-dev zlib1g-dev fonts-dejavu-core)
+# Compiler, CMake, SDL2, FreeType, Xlib, libwayland-client, zlib, the font
+# built into the game; Mesa's EGL and OpenGL drivers (llvmpipe where there is
+# no GPU), which draw the game's windows on Wayland.
+game=(g++ make cmake pkg-config libsdl2-dev libfreetype-dev libx11-dev libwayland-dev zlib1g-dev fonts-dejavu-core
+  libegl-mesa0 libgl1-mesa-dri)
 # A virtual display, driving it and taking pictures: Xvfb, xdotool, xset, ImageMagick.
 demo=(xvfb xdotool x11-xserver-utils imagemagick)
 # What cpack needs to find the package's dependencies: dpkg-shlibdeps, file.

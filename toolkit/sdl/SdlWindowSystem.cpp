@@ -6,16 +6,19 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "../Exceptions.h"
+#include "../Scaling.h"
 #include "../freetype/BuiltInFont.h"
 #include "SdlBackend.h"
 #include "KeyMap.h"
 #include "VideoDriver.h"
+#include "WaylandConnection.h"
+#include "WaylandScale.h"
 #include "X11Connection.h"
 #include "X11KeyRelease.h"
 #include "X11Window.h"
@@ -46,30 +49,6 @@ std::optional<MouseButton> ButtonFromSdl(std::uint8_t button) {
   }
 }
 
-// Copies `area` of the framebuffer (0x00RRGGBB) to the same place on the surface.
-// X11 surfaces hold the same layout, so rows are copied as they are; any other
-// format goes through SDL's converting blit.
-void CopyPixels(const Framebuffer& pixels, SDL_Surface& surface, const SDL_Rect& area) {
-  constexpr std::size_t kPixelBytes = sizeof(TColor);
-  if (surface.format->format == SDL_PIXELFORMAT_RGB888) {
-    auto* base = static_cast<std::uint8_t*>(surface.pixels);
-    for (int y = area.y; y < area.y + area.h; ++y)
-      std::memcpy(base + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.pitch) +
-                      static_cast<std::size_t>(area.x) * kPixelBytes,
-                  pixels.Row(y) + area.x, static_cast<std::size_t>(area.w) * kPixelBytes);
-    return;
-  }
-  // SDL only reads from the wrapped pixels.
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<TColor*>(pixels.Row(0)), pixels.DeviceWidth(), pixels.DeviceHeight(), 32,
-      static_cast<int>(pixels.Pitch() * kPixelBytes), SDL_PIXELFORMAT_RGB888);
-  if (source == nullptr) return;
-  SDL_Rect from = area;
-  SDL_Rect to = area;
-  SDL_BlitSurface(source, &from, &surface, &to);
-  SDL_FreeSurface(source);
-}
-
 }  // namespace
 
 SdlWindowSystem::SdlWindowSystem() {
@@ -97,17 +76,34 @@ SdlWindowSystem::SdlWindowSystem() {
   SDL_StopTextInput();
   const char* current = SDL_GetCurrentVideoDriver();
   if (current != nullptr && std::strcmp(current, "x11") == 0) pixelsPerInch_ = XDesktopPixelsPerInch();
+  if (current != nullptr && std::strcmp(current, "wayland") == 0) {
+    // Windows are sized in the compositor's logical units and drawn at its scale.
+    scale_ = WaylandDesktopScale();
+    pixelsPerInch_ = static_cast<int>(std::lround(kLayoutPixelsPerInch * scale_));
+  }
 }
 
 SdlWindowSystem::~SdlWindowSystem() {
-  for (const auto& [id, window] : windows_) SDL_DestroyWindow(window);
+  for (auto& [id, window] : windows_) {
+    window.Canvas.reset();
+    SDL_DestroyWindow(window.Sdl);
+  }
   SDL_Quit();
 }
 
 SDL_Window* SdlWindowSystem::Find(WindowId id) const {
   const auto it = windows_.find(id);
-  return it == windows_.end() ? nullptr : it->second;
+  return it == windows_.end() ? nullptr : it->second.Sdl;
 }
+
+WindowCanvas* SdlWindowSystem::CanvasOf(WindowId id) const {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : it->second.Canvas.get();
+}
+
+int SdlWindowSystem::ToLogical(int device) const { return static_cast<int>(std::lround(device / scale_)); }
+
+int SdlWindowSystem::ToDevice(int logical) const { return static_cast<int>(std::lround(logical * scale_)); }
 
 std::optional<WindowId> SdlWindowSystem::FromSdl(std::uint32_t sdlWindowId) const {
   const auto it = bySdlId_.find(sdlWindowId);
@@ -119,13 +115,24 @@ std::unique_ptr<TextRenderer> SdlWindowSystem::CreateTextRenderer() { return Cre
 
 WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
   constexpr int kCentered = static_cast<int>(SDL_WINDOWPOS_CENTERED);
-  const int x = options.Centered ? kCentered : options.Left;
-  const int y = options.Centered ? kCentered : options.Top;
-  Uint32 flags = SDL_WINDOW_HIDDEN;
+  const int x = options.Centered ? kCentered : ToLogical(options.Left);
+  const int y = options.Centered ? kCentered : ToLogical(options.Top);
+  // High density: a compositor that scales gives the window buffers in its
+  // device pixels. X11 takes the size in pixels as it is.
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Window* window =
-      SDL_CreateWindow(options.Title.c_str(), x, y, options.ClientWidth, options.ClientHeight, flags);
+      SDL_CreateWindow(options.Title.c_str(), x, y, std::max(1, ToLogical(options.ClientWidth)),
+                       std::max(1, ToLogical(options.ClientHeight)), flags);
   if (window == nullptr) throw SdlError("Cannot create a window");
+  // A window nothing can be drawn into is an error, never an invisible program.
+  std::unique_ptr<WindowCanvas> canvas;
+  try {
+    canvas = CreateWindowCanvas(window);
+  } catch (...) {
+    SDL_DestroyWindow(window);
+    throw;
+  }
   SetX11Title(window, options.Title);
   SkipKeyReleaseScan(window);
   // Only a hint to the window manager; the toolkit blocks the owner's input itself.
@@ -134,7 +141,7 @@ WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
   if (!options.Dialog) SetX11Role(window, X11Role::Main);
   else SetX11Role(window, owner != nullptr ? X11Role::ModalDialog : X11Role::Dialog);
   const WindowId id = nextId_++;
-  windows_[id] = window;
+  windows_[id] = Window{window, std::move(canvas)};
   bySdlId_[SDL_GetWindowID(window)] = id;
   return id;
 }
@@ -143,8 +150,8 @@ void SdlWindowSystem::DestroyWindow(WindowId id) {
   SDL_Window* window = Find(id);
   if (window == nullptr) return;
   bySdlId_.erase(SDL_GetWindowID(window));
+  // The canvas's renderer goes before its window.
   windows_.erase(id);
-  handedOut_.erase(id);
   SDL_DestroyWindow(window);
 }
 
@@ -199,51 +206,12 @@ void SdlWindowSystem::FocusWindow(WindowId id) {
 }
 
 std::optional<PixelMemory> SdlWindowSystem::WindowPixels(WindowId id, TPoint size) {
-  handedOut_.erase(id);
-  SDL_Window* window = Find(id);
-  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-  // Only a surface in the framebuffer's own pixel layout and size will do.
-  if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface) ||
-      surface->w != size.X || surface->h != size.Y || surface->pitch % static_cast<int>(sizeof(TColor)) != 0)
-    return std::nullopt;
-  handedOut_[id] = surface;
-  return PixelMemory{static_cast<TColor*>(surface->pixels),
-                     static_cast<std::size_t>(surface->pitch) / sizeof(TColor)};
-}
-
-SDL_Surface* SdlWindowSystem::DrawnInto(WindowId id, const Framebuffer& pixels) const {
-  const auto it = handedOut_.find(id);
-  if (it == handedOut_.end() || pixels.DeviceHeight() == 0 || it->second->pixels != pixels.Row(0))
-    return nullptr;
-  return it->second;
+  WindowCanvas* canvas = CanvasOf(id);
+  return canvas != nullptr ? canvas->Pixels(size) : std::nullopt;
 }
 
 void SdlWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) {
-  SDL_Window* window = Find(id);
-  if (window == nullptr) return;
-  SDL_Surface* surface = DrawnInto(id, pixels);
-  const bool copy = surface == nullptr;
-  if (copy) {
-    // Fetched every time: a resize replaces the surface, freeing the old one.
-    handedOut_.erase(id);
-    surface = SDL_GetWindowSurface(window);
-    if (surface == nullptr) return;
-  }
-  const TRect bounds = pixels.DeviceBounds().Intersect({0, 0, surface->w, surface->h});
-  std::vector<SDL_Rect> updated;
-  updated.reserve(rects.size());
-  for (const TRect& rect : rects) {
-    const TRect r = rect.Intersect(bounds);
-    if (r.IsEmpty()) continue;
-    const SDL_Rect area{static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Right - r.Left),
-                        static_cast<int>(r.Bottom - r.Top)};
-    if (copy) CopyPixels(pixels, *surface, area);
-    updated.push_back(area);
-  }
-  // After a resize SDL refuses a surface it is about to replace; the new
-  // size's repaint follows.
-  if (!updated.empty())
-    SDL_UpdateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
+  if (WindowCanvas* canvas = CanvasOf(id)) canvas->Present(pixels, rects);
 }
 
 // SDL captures for the window under the mouse, which is where the press went.
@@ -254,7 +222,7 @@ void SdlWindowSystem::SetClipboardText(const std::string& text) { SDL_SetClipboa
 TPoint SdlWindowSystem::ScreenSize() const {
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
-  return {mode.w, mode.h};
+  return {ToDevice(mode.w), ToDevice(mode.h)};
 }
 
 int SdlWindowSystem::PixelsPerInch() const { return pixelsPerInch_; }
@@ -269,24 +237,60 @@ int SdlWindowSystem::Collect(void* self, SDL_Event* event) {
 }
 
 std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadline) {
-  const std::optional<X11Connection> display = Connection();
-  if (!display) return WaitInSdl(deadline);
+  if (windows_.empty()) return WaitInSdl(deadline);
+  SDL_Window* any = windows_.begin()->second.Sdl;
+  if (const std::optional<X11Connection> display = X11Connection::Of(any))
+    return WaitOnX11(*display, deadline);
+  // SDL times a held key's repeats on Wayland itself: while one is down SDL waits.
+  if (const std::optional<WaylandConnection> display = WaylandConnection::Of(any); display && !KeyHeld())
+    return WaitOnWayland(*display, deadline);
+  return WaitInSdl(deadline);
+}
+
+std::optional<RawEvent> SdlWindowSystem::WaitOnX11(const X11Connection& display,
+                                                   std::optional<Millis> deadline) {
   Readiness ready;
   for (;;) {
     if (ready.signal && signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
     if (auto event = NextCollected()) return event;
     // SDL is asked to read only when there is something to read.
-    if (ready.input || display->HasQueuedEvents()) {
+    if (ready.input || display.HasQueuedEvents()) {
       ready.input = false;
       SDL_PumpEvents();
       continue;
     }
     const int timeout = TimeoutUntil(deadline);
     // Sending what Xlib holds reads what has arrived, perhaps events.
-    if (timeout != 0 && SendRequests(*display)) continue;
-    if (const std::optional<Readiness> woken = Look(*display, timeout)) ready = *woken;
+    if (timeout != 0 && SendRequests(display)) continue;
+    if (const std::optional<Readiness> woken = Look(display.Fd(), timeout)) ready = *woken;
     else if (TimeoutUntil(deadline) == 0) return std::nullopt;
   }
+}
+
+std::optional<RawEvent> SdlWindowSystem::WaitOnWayland(const WaylandConnection& display,
+                                                       std::optional<Millis> deadline) {
+  Readiness ready;
+  for (;;) {
+    if (ready.signal && signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
+    if (auto event = NextCollected()) return event;
+    // Events read already (while presenting, say) are SDL's to dispatch.
+    if (ready.input || !display.BeginWait()) {
+      ready.input = false;
+      SDL_PumpEvents();
+      continue;
+    }
+    display.Flush();
+    const std::optional<Readiness> woken = Look(display.Fd(), TimeoutUntil(deadline));
+    display.EndWait();
+    if (woken) ready = *woken;
+    else if (TimeoutUntil(deadline) == 0) return std::nullopt;
+  }
+}
+
+bool SdlWindowSystem::KeyHeld() {
+  int count = 0;
+  const Uint8* keys = SDL_GetKeyboardState(&count);
+  return std::any_of(keys, keys + count, [](Uint8 down) { return down != 0; });
 }
 
 std::optional<RawEvent> SdlWindowSystem::WaitInSdl(std::optional<Millis> deadline) {
@@ -319,11 +323,6 @@ int SdlWindowSystem::TimeoutUntil(std::optional<Millis> deadline) const {
   return static_cast<int>(std::clamp<Millis::rep>(left.count(), 0, INT_MAX));
 }
 
-std::optional<X11Connection> SdlWindowSystem::Connection() const {
-  if (windows_.empty()) return std::nullopt;
-  return X11Connection::Of(windows_.begin()->second);
-}
-
 bool SdlWindowSystem::SendRequests(const X11Connection& display) {
   // Nothing is held when no request was made since the last flush, or when
   // the server has already answered the last one (SDL waits for that after
@@ -335,9 +334,8 @@ bool SdlWindowSystem::SendRequests(const X11Connection& display) {
   return true;
 }
 
-std::optional<SdlWindowSystem::Readiness> SdlWindowSystem::Look(const X11Connection& display,
-                                                                int timeoutMillis) {
-  std::array<pollfd, 2> files{pollfd{.fd = display.Fd(), .events = POLLIN, .revents = 0},
+std::optional<SdlWindowSystem::Readiness> SdlWindowSystem::Look(int display, int timeoutMillis) {
+  std::array<pollfd, 2> files{pollfd{.fd = display, .events = POLLIN, .revents = 0},
                               pollfd{.fd = signals_.ReadEnd(), .events = POLLIN, .revents = 0}};
   // Woken by input, a signal or the deadline; an interruption just ends the wait.
   const int got = poll(files.data(), files.size(), timeoutMillis);
@@ -381,8 +379,8 @@ std::optional<RawEvent> SdlWindowSystem::TranslateButton(const SDL_MouseButtonEv
   return RawEvent{.kind = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp,
                   .Window = *window,
                   .Button = *button,
-                  .X = e.x,
-                  .Y = e.y,
+                  .X = ToDevice(e.x),
+                  .Y = ToDevice(e.y),
                   .Time = Millis{e.timestamp}};
 }
 
@@ -391,7 +389,8 @@ std::optional<RawEvent> SdlWindowSystem::TranslateButton(const SDL_MouseButtonEv
 std::optional<RawEvent> SdlWindowSystem::TranslateMotion(const SDL_MouseMotionEvent& e) const {
   const auto window = FromSdl(e.windowID);
   if (!window || (e.state & SDL_BUTTON_LMASK) == 0) return std::nullopt;
-  return RawEvent{.kind = RawEvent::Kind::MouseMove, .Window = *window, .X = e.x, .Y = e.y};
+  return RawEvent{
+      .kind = RawEvent::Kind::MouseMove, .Window = *window, .X = ToDevice(e.x), .Y = ToDevice(e.y)};
 }
 
 std::optional<RawEvent> SdlWindowSystem::TranslateWheel(const SDL_MouseWheelEvent& e) const {
@@ -412,7 +411,8 @@ std::optional<RawEvent> SdlWindowSystem::TranslateWindowEvent(const SDL_WindowEv
       SkipKeyReleaseScan(Find(*window));
       return RawEvent{.kind = Kind::Activate, .Window = *window};
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      return RawEvent{.kind = Kind::Resize, .Window = *window, .Width = e.data1, .Height = e.data2};
+      return RawEvent{
+          .kind = Kind::Resize, .Window = *window, .Width = ToDevice(e.data1), .Height = ToDevice(e.data2)};
     case SDL_WINDOWEVENT_EXPOSED: return RawEvent{.kind = Kind::Expose, .Window = *window};
     default: return std::nullopt;
   }

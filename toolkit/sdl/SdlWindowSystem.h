@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "../WindowSystem.h"
 #include "SignalPipe.h"
+#include "WaylandConnection.h"
+#include "WindowCanvas.h"
 #include "X11Connection.h"
 
 class SdlWindowSystem : public WindowSystem {
@@ -38,15 +41,22 @@ class SdlWindowSystem : public WindowSystem {
 
  private:
   [[nodiscard]] SDL_Window* Find(WindowId id) const;
+  [[nodiscard]] WindowCanvas* CanvasOf(WindowId id) const;
   [[nodiscard]] std::optional<WindowId> FromSdl(std::uint32_t sdlWindowId) const;
-  // The window surface `pixels` were drawn into, if they were.
-  [[nodiscard]] SDL_Surface* DrawnInto(WindowId id, const Framebuffer& pixels) const;
+  // Sizes and positions between the toolkit's device pixels and SDL's
+  // window coordinates, which are the compositor's logical units on Wayland.
+  [[nodiscard]] int ToLogical(int device) const;
+  [[nodiscard]] int ToDevice(int logical) const;
   // SDL's event filter: takes every event into events_.
   static int Collect(void* self, SDL_Event* event);
-  // The X display connection, once a window exists on X11.
-  [[nodiscard]] std::optional<X11Connection> Connection() const;
-  // WaitEvent with no X connection to watch: SDL reads and waits itself.
+  // WaitEvent watching the display connection and the signal pipe.
+  std::optional<RawEvent> WaitOnX11(const X11Connection& display, std::optional<Millis> deadline);
+  std::optional<RawEvent> WaitOnWayland(const WaylandConnection& display, std::optional<Millis> deadline);
+  // WaitEvent with no connection to watch: SDL reads and waits itself, and a
+  // signal is seen once an event or the deadline ends SDL's wait.
   std::optional<RawEvent> WaitInSdl(std::optional<Millis> deadline);
+  // True while a key is down.
+  static bool KeyHeld();
   // The next event SDL has handed over that means something to the toolkit.
   std::optional<RawEvent> NextCollected();
   // Milliseconds until `deadline` for a wait: -1 without one, 0 once it has passed.
@@ -58,9 +68,10 @@ class SdlWindowSystem : public WindowSystem {
     bool input = false;
     bool signal = false;
   };
-  // Waits up to `timeoutMillis` (0: not at all, -1: no limit) for input or a
-  // signal and says which arrived; nothing when the time ran out first.
-  std::optional<Readiness> Look(const X11Connection& display, int timeoutMillis);
+  // Waits up to `timeoutMillis` (0: not at all, -1: no limit) for input on
+  // the `display` connection or a signal and says which arrived; nothing when
+  // the time ran out first.
+  std::optional<Readiness> Look(int display, int timeoutMillis);
   std::optional<RawEvent> Translate(const SDL_Event& e);
   std::optional<RawEvent> TranslateKey(const SDL_KeyboardEvent& e) const;
   std::optional<RawEvent> TranslateButton(const SDL_MouseButtonEvent& e) const;
@@ -73,12 +84,15 @@ class SdlWindowSystem : public WindowSystem {
   bool collecting_ = true;
   // The last request on the X connection when Xlib's buffer was last flushed.
   unsigned long sentUpTo_ = 0;
-  std::map<WindowId, SDL_Window*> windows_;
+  struct Window {
+    SDL_Window* Sdl;
+    std::unique_ptr<WindowCanvas> Canvas;
+  };
+  std::map<WindowId, Window> windows_;
   std::map<std::uint32_t, WindowId> bySdlId_;
-  // The surfaces handed out as window memory. Only WindowPixels asks SDL for
-  // a window's surface again (which may free the old one) while it is here.
-  std::map<WindowId, SDL_Surface*> handedOut_;
   WindowId nextId_ = 1;
   // The desktop's logical density, read once at start.
   int pixelsPerInch_ = 96;
+  // Device pixels per unit of SDL's window coordinates.
+  double scale_ = 1.0;
 };

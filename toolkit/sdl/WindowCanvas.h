@@ -1,0 +1,28 @@
+#pragma once
+#ifndef KUNO_BACKEND_SDL
+#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
+#endif
+// How a window's pixels reach the screen: through the window system's own
+// software surface where it offers one, else through an accelerated renderer.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "../Framebuffer.h"
+#include "../WindowSystem.h"
+
+class WindowCanvas {
+ public:
+  virtual ~WindowCanvas() = default;
+  // Memory of the window's own the framebuffer may draw into when it has
+  // `size`; it lasts until this is asked again.
+  virtual std::optional<PixelMemory> Pixels(TPoint size) = 0;
+  // Shows `rects` of `pixels`, drawn into Pixels() or into memory of their own.
+  virtual void Present(const Framebuffer& pixels, std::span<const TRect> rects) = 0;
+};
+
+// The canvas for a new window: its software surface, else an accelerated
+// renderer. Throws EWindowSystemError, saying why, when there is neither.
+std::unique_ptr<WindowCanvas> CreateWindowCanvas(SDL_Window* window);
