@@ -2,9 +2,10 @@
 // keyboard and one virtual pointer that live as long as this program, as real
 // ones do (a keyboard per key makes clients load a keymap per key). Each line
 // of standard input is a list of keys named as xdotool names them ("Right",
-// "space", "alt+F4") and clicks "click=X,Y,W,H" (the left button at (X, Y) of
-// the compositor's W x H layout); once the compositor has taken them all,
-// "ok" is printed. Ends at the end of input.
+// "space", "alt+F4"), pointer moves "move=X,Y,W,H" (to (X, Y) of the
+// compositor's W x H layout) and clicks "click=X,Y,W,H" (the left button
+// there); once the compositor has taken them all, "ok" is printed. Ends at
+// the end of input.
 // Usage: wayland_input   (with WAYLAND_DISPLAY set)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -13,9 +14,10 @@
 
 #include <linux/input-event-codes.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -64,9 +66,9 @@ uint32_t now() {
   return static_cast<uint32_t>(since.count());
 }
 
-// Moves `pointer` to the position "X,Y,W,H" describes and clicks the left
-// button there; false if it describes none or the connection broke.
-bool click(wl_display* display, zwlr_virtual_pointer_v1* pointer, const std::string& where) {
+// Moves `pointer` to the position "X,Y,W,H" describes and, if `press`,
+// clicks the left button there; false if it describes none.
+bool point(zwlr_virtual_pointer_v1* pointer, const std::string& where, bool press) {
   std::istringstream numbers(where);
   uint32_t x = 0, y = 0, width = 0, height = 0;
   char comma1 = 0, comma2 = 0, comma3 = 0;
@@ -75,9 +77,7 @@ bool click(wl_display* display, zwlr_virtual_pointer_v1* pointer, const std::str
     return false;
   zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), x, y, width, height);
   zwlr_virtual_pointer_v1_frame(pointer);
-  // A press that comes with the motion into a surface is lost: the pointer
-  // is first moved, then pressed.
-  if (wl_display_roundtrip(display) < 0) return false;
+  if (!press) return true;
   for (const uint32_t state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
     zwlr_virtual_pointer_v1_button(pointer, now(), BTN_LEFT, state);
     zwlr_virtual_pointer_v1_frame(pointer);
@@ -139,17 +139,15 @@ class Keyboard {
       codes.push_back(code);
     }
     for (const xkb_keycode_t code : codes) send(code, XKB_KEY_DOWN);
-    for (auto code = codes.rbegin(); code != codes.rend(); ++code) send(*code, XKB_KEY_UP);
+    std::for_each(codes.rbegin(), codes.rend(), [this](xkb_keycode_t code) { send(code, XKB_KEY_UP); });
     return true;
   }
 
  private:
   // The key event, then the modifier state it leaves, as a keyboard reports them.
   void send(xkb_keycode_t code, xkb_key_direction direction) {
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
     zwp_virtual_keyboard_v1_key(
-        keyboard_, static_cast<uint32_t>(now.count()), code - 8,
+        keyboard_, now(), code - 8,
         direction == XKB_KEY_DOWN ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
     if (xkb_state_update_key(state_, code, direction) != 0) {
       zwp_virtual_keyboard_v1_modifiers(keyboard_, xkb_state_serialize_mods(state_, XKB_STATE_MODS_DEPRESSED),
@@ -204,10 +202,11 @@ int main() {
       std::istringstream inputs(line);
       std::string input;
       while (inputs >> input) {
-        const bool done =
-            input.starts_with("click=") ? click(display, pointer, input.substr(6)) : keyboard.type(input);
+        const bool pointing = input.starts_with("move=") || input.starts_with("click=");
+        const bool done = pointing ? point(pointer, input.substr(input.find('=') + 1), input[0] == 'c')
+                                   : keyboard.type(input);
         if (!done) {
-          result = fail("cannot type or click '" + input + "'");
+          result = fail("cannot send '" + input + "'");
           break;
         }
       }

@@ -131,8 +131,9 @@ wayland_keys_to() {
 # the clipboard holds the text.
 wayland_box_text() {
   local id=$1 x y layout
+  # The middle of the box's top margin.
   read -r x y < <(window_field "$id" '.rect | "\(.x + (.width / 2 | floor)) \(.y + 2)"')
-  layout=$(swaymsg -t get_tree | jq -r '.rect | "\(.width),\(.height)"')
+  layout=$(layout_size)
   wl-copy --clear
   local text=
   wait_until 10 eval 'send_input "click=$x,$y,$layout"; keys_to "$id" ctrl+c
@@ -140,7 +141,15 @@ wayland_box_text() {
   printf '%s' "$text"
 }
 
-# Saves what the output shows of window $1 as $2, in device pixels.
+# The size of sway's layout as wayland_input takes it: "W,H".
+layout_size() {
+  swaymsg -t get_tree | jq -r '.rect | "\(.width),\(.height)"'
+}
+
+# Saves what the output shows of window $1 as $2, in device pixels. The
+# pointer (drawn into the output) goes to the layout's corner first, away
+# from the windows, which sway centres.
 window_screenshot() {
+  send_input "move=0,0,$(layout_size)"
   grim -g "$(window_geometry "$1")" "$2"
 }
