@@ -1,5 +1,6 @@
 # Helpers for the end-to-end tests on Wayland, sourced after lib.sh: a private
-# headless sway, the game as its client, keys through one virtual keyboard.
+# headless sway, the game as its client, keys and clicks through one virtual
+# keyboard and pointer.
 # Windows are sway's containers, named by their con id; lib.sh's
 # window_named, keys_to and box_text come here while sway runs, so that
 # await_window, answer_box and play.sh work here unchanged.
