@@ -28,12 +28,19 @@ lint=("${game[@]}" libgtest-dev libxtst-dev libbenchmark-dev clang-format-14 cla
 # The game and its test tools (the benchmarks are built with them), valgrind's
 # callgrind, strace, Google Benchmark and jq to read its results.
 bench=("${game[@]}" "${demo[@]}" libgtest-dev libxtst-dev valgrind strace libbenchmark-dev jq)
+# The end-to-end tests on Wayland: a headless compositor (sway), screenshots
+# (grim), its clipboard (wl-clipboard), the virtual keyboard's client
+# (wayland-scanner, wayland-client, xkbcommon) and Mesa's EGL and OpenGL
+# drivers (llvmpipe), through which SDL draws there.
+wayland=(sway grim wl-clipboard jq libwayland-bin libwayland-dev libxkbcommon-dev libegl-mesa0 libgl1-mesa-dri)
 # GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
 # entry's and metainfo's validators; clang with its libFuzzer and sanitizer
 # runtimes for fuzzing; what scripts/lint.sh needs; what
-# the benchmarks need, as they are built with the tests.
+# the benchmarks need, as they are built with the tests; what the end-to-end
+# tests on Wayland need.
 test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
-  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq valgrind strace libbenchmark-dev)
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq valgrind strace libbenchmark-dev
+  "${wayland[@]}")
 
 # The MinGW-w64 cross compiler (posix threads) and zlib for it; GoogleTest's
 # sources, built for Windows; Wine to run the tests, with its fonts (only

@@ -2,16 +2,7 @@
 # End-to-end tests of the real program under a private X server, driven
 # through that server by xdotool. Usage: e2e.sh CASE
 source "$(dirname "$0")/lib.sh"
-
-GREETING='Auf der Erde sind Aliens gelandet und wollen die Menscheit vernichten.Du spielst Kuno Ferch, ein Mann der in einer Firma arbeitet die dies verhindern will.  Steuerung : Leertaste - Schießen , Pfeiltasten - bewegen'
-
-# Starts the game (or the copy given, whose boxes are titled $2) and closes
-# its greeting; sets GAME_WINDOW.
-start_past_greeting() {
-  start_game "${1:-$GAME}"
-  GAME_WINDOW=$(await_window "Kuno Ferch")
-  answer_box "${2:-Kunoferch}" "$GREETING"
-}
+source "$(dirname "$0")/play.sh"
 
 case_greeting() {
   start_xvfb
@@ -44,20 +35,6 @@ case_hero_remark() {
   xdotool mousemove --window "$game" 50 100 click 1
   answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
   keys_to "$game" alt+F4
-  expect_exit 0
-}
-
-# Twenty steps right reach the third alien, four times: every life is lost;
-# the next key reports the loss and the game ends.
-play_losing_run() {
-  local game=$1 right=()
-  for _ in $(seq 20); do right+=(Right); done
-  for _ in 1 2 3 4; do
-    keys_to "$game" "${right[@]}"
-    answer_box Kunoferch AU
-  done
-  keys_to "$game" a
-  answer_box Kunoferch Verloren
   expect_exit 0
 }
 
@@ -98,11 +75,6 @@ case_winning_run() {
 window_pixels() {
   import -window "$1" "$WORK/whole.png"
   convert "$WORK/whole.png" -crop "$2" +repage "$3"
-}
-
-# Prints how many pixels of two pictures differ.
-pixels_differing() {
-  compare -metric AE "$1" "$2" null: 2>&1 || true
 }
 
 # Space presses the box's button and clicks it when it comes up: held down

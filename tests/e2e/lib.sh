@@ -35,8 +35,14 @@ skip() {
   exit 77
 }
 
+# What cleanup stops besides the game, Wine and Xvfb: function names, added
+# to by helpers that start servers of their own.
+CLEANUP_STEPS=()
+
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  local step
+  for step in "${CLEANUP_STEPS[@]}"; do "$step"; done
   stop_wine
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -61,6 +67,7 @@ start_xvfb() {
   local number
   read -r -t 20 number <"$fifo" || skip "Xvfb did not start: $(tr -s '\n' ' ' <"$WORK/xvfb.log" | cut -c1-200)"
   export DISPLAY=":$number"
+  WINDOW_SYSTEM=x11
   [ -z "$dpi" ] || echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
   # Held keys would repeat; the tests press each key once.
   xset r off
@@ -106,8 +113,16 @@ start_game() {
   GAME_PID=$!
 }
 
+# The window system the functions below act on: x11 (start_xvfb) or wayland
+# (start_sway, wayland_lib.sh). Each has its own way to find a window by its
+# title, to type keys into one and to read a box's text.
+WINDOW_SYSTEM=x11
+window_named() { "${WINDOW_SYSTEM}_window_named" "$@"; }
+keys_to() { "${WINDOW_SYSTEM}_keys_to" "$@"; }
+box_text() { "${WINDOW_SYSTEM}_box_text" "$@"; }
+
 # Window id of the visible window titled $1 (in WM_NAME), if there is one.
-window_named() {
+x11_window_named() {
   # xdotool matches an extended regular expression: the title is escaped and anchored.
   local pattern
   pattern=$(printf '%s' "$1" | sed 's/[][\\.^$*+?(){}|]/\\&/g')
@@ -129,7 +144,7 @@ await_window() {
 }
 
 # Focuses window $1 and types the keys that follow through the X server.
-keys_to() {
+x11_keys_to() {
   local id=$1
   shift
   xdotool windowfocus --sync "$id"
@@ -137,7 +152,7 @@ keys_to() {
 }
 
 # The text of the message box $1, copied with Ctrl+C.
-box_text() {
+x11_box_text() {
   local id=$1
   printf '' | xclip -selection clipboard
   keys_to "$id" ctrl+c
@@ -167,4 +182,9 @@ expect_exit() {
   wait "$GAME_PID" || code=$?
   GAME_PID=
   [ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected"
+}
+
+# Prints how many pixels of two pictures differ.
+pixels_differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
 }

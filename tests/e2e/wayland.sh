@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# End-to-end tests of the real program on Wayland, under a private headless
+# sway, driven through a virtual keyboard. Usage: wayland.sh CASE
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/wayland_lib.sh"
+source "$(dirname "$0")/play.sh"
+
+# A window of sway's, which runs no X server: SDL runs on its wayland driver.
+case_greeting() {
+  start_sway
+  start_past_greeting
+  [ "$(window_named "Kuno Ferch")" = "$GAME_WINDOW" ] || fail "the game window went away"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+}
+
+case_losing_run() {
+  start_sway
+  start_past_greeting
+  play_losing_run "$GAME_WINDOW"
+}
+
+# Saves pictures of window $1 with `$2 window file` until two in a row are
+# the same, as $3: what the window shows once its painting is done.
+settled_picture() {
+  local id=$1 take=$2 picture=$3
+  "$take" "$id" "$picture"
+  wait_until 20 eval '"$take" "$id" "$WORK/again.png"; [ "$(pixels_differing "$picture" "$WORK/again.png")" = 0 ] ||
+    { mv "$WORK/again.png" "$picture"; false; }' || fail "window $id does not stop changing"
+}
+
+# Saves X window $1 as $2.
+x_window_picture() {
+  import -window "$1" "$2"
+}
+
+# The start screen on Wayland at output scale k is, pixel for pixel, the one
+# on X at k times 96 dpi.
+case_start_screen() {
+  local k=${START_SCREEN_SCALE:?output scale} x11="$WORK/x11.png" wayland="$WORK/wayland.png"
+  start_xvfb "$((96 * k))"
+  start_past_greeting
+  settled_picture "$GAME_WINDOW" x_window_picture "$x11"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+  stop_xvfb
+  start_sway "$k"
+  start_past_greeting
+  settled_picture "$GAME_WINDOW" window_screenshot "$wayland"
+  local differing
+  differing=$(pixels_differing "$x11" "$wayland")
+  [ "$differing" = 0 ] || fail "at scale $k the start screen differs from X's in $differing pixels" \
+    "($(identify -format '%wx%h' "$wayland") against $(identify -format '%wx%h' "$x11"))"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+}
+
+# Without OpenGL through EGL (libglvnd finds no vendor library) the game
+# cannot draw: it reports that on standard error and ends with exit code 1.
+case_drawing_failure() {
+  start_sway
+  __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null "$GAME" >/dev/null 2>"$GAME_LOG" &
+  GAME_PID=$!
+  expect_exit 1
+  grep -q EWindowSystemError "$GAME_LOG" || fail "no failure report on standard error"
+}
+
+"case_$1"
+echo "passed: $1"

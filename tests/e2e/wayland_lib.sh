@@ -1,0 +1,156 @@
+# Helpers for the end-to-end tests on Wayland, sourced after lib.sh: a private
+# headless sway, the game as its client, keys and clicks through one virtual
+# keyboard and pointer.
+# Windows are sway's containers, named by their con id; lib.sh's
+# window_named, keys_to and box_text come here while sway runs, so that
+# await_window, answer_box and play.sh work here unchanged.
+
+# Path of wayland_input (tests/e2e/wayland_input.cpp).
+WAYLAND_INPUT=${WAYLAND_INPUT:?path of the wayland_input program}
+SWAY_PID=
+INPUT_PID=
+INPUT_IN=
+INPUT_OUT=
+
+# Starts sway on a headless output of scale $1 (1 unless given), in a runtime
+# directory of its own, with a virtual keyboard and pointer (wayland_input);
+# exports what clients need to reach it. Every window floats at its own size
+# without borders, so a window's rectangle is its content.
+# Where sway cannot be started the test is skipped, except in CI.
+start_sway() {
+  command -v sway >/dev/null || skip "there is no sway to start (Debian package sway)"
+  local scale=${1:-1} dir="$WORK/sway"
+  mkdir -p "$dir"
+  rm -rf "$dir/run" "$dir/home"
+  mkdir -m 0700 "$dir/run" "$dir/home"
+  cat >"$dir/config" <<EOF
+xwayland disable
+output HEADLESS-1 mode 2560x1600 scale $scale
+default_border none
+default_floating_border none
+for_window [title=".*"] floating enable
+EOF
+  # sway refuses to run as root: then it runs as nobody, which must reach
+  # its files here.
+  local as=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 0711 "$WORK"
+    chmod 0755 "$dir"
+    chown nobody:nogroup "$dir/run" "$dir/home"
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  env -i PATH="$PATH" HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+    WLR_LIBINPUT_NO_DEVICES=1 "${as[@]}" sway -c "$dir/config" >"$dir/sway.log" 2>&1 &
+  SWAY_PID=$!
+  export XDG_RUNTIME_DIR="$dir/run"
+  wait_until 20 sway_answers || skip "sway did not start: $(tail -n 3 "$dir/sway.log" | tr -s '\n' ' ' | cut -c1-300)"
+  # The game is to find Wayland only.
+  unset DISPLAY SDL_VIDEODRIVER
+  WINDOW_SYSTEM=wayland
+  start_input
+}
+
+# Succeeds once sway's sockets are there and it answers on its IPC socket;
+# exports WAYLAND_DISPLAY and SWAYSOCK.
+sway_answers() {
+  kill -0 "$SWAY_PID" 2>/dev/null || return 1
+  local ipc display
+  ipc=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'sway-ipc.*.sock' | head -n 1)
+  display=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n 1)
+  [ -n "$ipc" ] && [ -n "$display" ] || return 1
+  export SWAYSOCK=$ipc WAYLAND_DISPLAY=$display
+  swaymsg -t get_version >/dev/null 2>&1
+}
+
+# Starts wayland_input as a coprocess, whose pipes no program started later
+# inherits (one holding its input open would keep it from ending), and waits
+# until its keyboard and pointer are made: an empty line is answered once
+# they are.
+start_input() {
+  coproc INPUT_HELPER { "$WAYLAND_INPUT" 2>"$WORK/input.log"; }
+  INPUT_PID=$INPUT_HELPER_PID
+  INPUT_OUT=${INPUT_HELPER[0]}
+  INPUT_IN=${INPUT_HELPER[1]}
+  send_input
+}
+
+# Types the keys and makes the clicks given (see wayland_input.cpp; none:
+# only waits for the devices) and waits until the compositor has them.
+send_input() {
+  local answer=
+  printf '%s\n' "$*" >&"$INPUT_IN"
+  read -r -t 20 answer <&"$INPUT_OUT" || true
+  [ "$answer" = ok ] || fail "wayland_input did not send '$*': $(cat "$WORK/input.log")"
+}
+
+# Ends wayland_input (at the end of its input) and sway.
+stop_sway() {
+  if [ -n "$INPUT_OUT" ]; then
+    exec {INPUT_IN}>&- {INPUT_OUT}<&-
+    INPUT_IN= INPUT_OUT=
+    wait "$INPUT_PID" 2>/dev/null || echo "wayland_input ended with exit code $?" >&2
+    INPUT_PID=
+  fi
+  if [ -n "$SWAY_PID" ]; then
+    kill "$SWAY_PID" 2>/dev/null || true
+    wait "$SWAY_PID" 2>/dev/null || true
+    SWAY_PID=
+  fi
+  unset WAYLAND_DISPLAY SWAYSOCK
+}
+CLEANUP_STEPS+=(stop_sway)
+
+# Prints field $2 (a jq expression on the container) of window $1.
+window_field() {
+  swaymsg -t get_tree | jq -r --argjson id "$1" "first(.. | objects | select(.id == \$id)) | $2"
+}
+
+# Id of the window titled $1, the first made if there are several.
+wayland_window_named() {
+  swaymsg -t get_tree 2>/dev/null |
+    jq -r --arg title "$1" '[.. | objects | select(.pid != null and .name == $title) | .id] | min // empty'
+}
+
+# The content of window $1 as grim's geometry: "X,Y WxH" in layout pixels.
+window_geometry() {
+  window_field "$1" '.rect | "\(.x),\(.y) \(.width)x\(.height)"'
+}
+
+# Focuses window $1 and types the keys that follow.
+wayland_keys_to() {
+  local id=$1
+  shift
+  swaymsg "[con_id=$id] focus" >/dev/null || fail "cannot focus window $id"
+  wait_until 20 eval '[ "$(window_field "$id" .focused)" = true ]' || fail "window $id did not get the focus"
+  send_input "$@"
+}
+
+# The text of the message box $1, copied with Ctrl+C. SDL 2.26 offers the
+# clipboard only with the serial of a pointer button press (not of a key),
+# and sway hands a new pointer's first presses to no client: the box is
+# clicked, in its top margin away from its button, and Ctrl+C pressed, until
+# the clipboard holds the text.
+wayland_box_text() {
+  local id=$1 x y layout
+  # The middle of the box's top margin.
+  read -r x y < <(window_field "$id" '.rect | "\(.x + (.width / 2 | floor)) \(.y + 2)"')
+  layout=$(layout_size)
+  wl-copy --clear
+  local text=
+  wait_until 10 eval 'send_input "click=$x,$y,$layout"; keys_to "$id" ctrl+c
+    text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ]' || fail "nothing copied from the box"
+  printf '%s' "$text"
+}
+
+# The size of sway's layout as wayland_input takes it: "W,H".
+layout_size() {
+  swaymsg -t get_tree | jq -r '.rect | "\(.width),\(.height)"'
+}
+
+# Saves what the output shows of window $1 as $2, in device pixels. The
+# pointer (drawn into the output) goes to the layout's corner first, away
+# from the windows, which sway centres.
+window_screenshot() {
+  send_input "move=0,0,$(layout_size)"
+  grim -g "$(window_geometry "$1")" "$2"
+}
