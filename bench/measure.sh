@@ -53,6 +53,33 @@ instructions_after() {
   echo "$sum"
 }
 
+# Instructions from the start to the greeting drawn: every paint is a dump,
+# and the greeting's is the first that paints a button.
+game_startup() {
+  CALLGRIND_OPTIONS=(--dump-after='TWindow::PaintInvalid()')
+  launch_callgrind start "$GAME"
+  local n
+  # n: the count of dumps up to the first that paints a button, once written whole.
+  greeting_drawn() {
+    local file
+    n=0
+    for file in $(dumps start); do
+      n=$((n + 1))
+      grep -q 'TButton::Paint' "$file" || continue
+      grep -q '^totals:' "$file" && return 0
+      return 1
+    done
+    return 1
+  }
+  wait_until 120 greeting_drawn || fail "the greeting was not drawn"
+  kill -KILL "$GAME_PID"
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=
+  local file
+  result=0
+  for file in $(dumps start | head -n "$n"); do result=$((result + $(dump_total "$file"))); done
+}
+
 # Context switches of the program so far: each is a wake-up.
 switches() { awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n }' "/proc/$GAME_PID/status"; }
 

@@ -29,10 +29,9 @@ lint=("${game[@]}" libgtest-dev libxtst-dev libbenchmark-dev clang-format-14 cla
 # callgrind, strace, Google Benchmark and jq to read its results.
 bench=("${game[@]}" "${demo[@]}" libgtest-dev libxtst-dev valgrind strace libbenchmark-dev jq)
 # The end-to-end tests on Wayland: a headless compositor (sway), screenshots
-# (grim), its clipboard (wl-clipboard), the virtual keyboard's client
-# (wayland-scanner, wayland-client, xkbcommon) and Mesa's EGL and OpenGL
-# drivers (llvmpipe), through which SDL draws there.
-wayland=(sway grim wl-clipboard jq libwayland-bin libwayland-dev libxkbcommon-dev libegl-mesa0 libgl1-mesa-dri)
+# (grim), its clipboard (wl-clipboard), jq to read its window tree, and the
+# virtual keyboard's client (wayland-scanner, xkbcommon).
+wayland=(sway grim wl-clipboard jq libwayland-bin libxkbcommon-dev)
 # GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
 # entry's and metainfo's validators; clang with its libFuzzer and sanitizer
 # runtimes for fuzzing; what scripts/lint.sh needs; what

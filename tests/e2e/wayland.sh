@@ -20,6 +20,27 @@ case_losing_run() {
   play_losing_run "$GAME_WINDOW"
 }
 
+# Held down, an arrow key repeats (timed by SDL on Wayland): the hero walks
+# on until the third alien, twenty steps away, costs him a life.
+case_held_key() {
+  start_sway
+  start_past_greeting
+  keys_to "$GAME_WINDOW" down=Right
+  await_window Kunoferch >/dev/null
+  send_input up=Right
+  answer_box Kunoferch AU
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+}
+
+# A signal ends the game while it waits on the compositor with nothing to do.
+case_terminate_signal() {
+  start_sway
+  start_past_greeting
+  kill -TERM "$GAME_PID"
+  expect_exit 0
+}
+
 # Saves pictures of window $1 with `$2 window file` until two in a row are
 # the same, as $3: what the window shows once its painting is done.
 settled_picture() {

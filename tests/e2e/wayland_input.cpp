@@ -2,10 +2,10 @@
 // keyboard and one virtual pointer that live as long as this program, as real
 // ones do (a keyboard per key makes clients load a keymap per key). Each line
 // of standard input is a list of keys named as xdotool names them ("Right",
-// "space", "alt+F4"), pointer moves "move=X,Y,W,H" (to (X, Y) of the
-// compositor's W x H layout) and clicks "click=X,Y,W,H" (the left button
-// there); once the compositor has taken them all, "ok" is printed. Ends at
-// the end of input.
+// "space", "alt+F4"), keys pressed or released alone ("down=Right",
+// "up=Right"), pointer moves "move=X,Y,W,H" (to (X, Y) of the compositor's
+// W x H layout) and clicks "click=X,Y,W,H" (the left button there); once the
+// compositor has taken them all, "ok" is printed. Ends at the end of input.
 // Usage: wayland_input   (with WAYLAND_DISPLAY set)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -133,8 +133,7 @@ class Keyboard {
     std::istringstream parts(chord);
     std::string part;
     while (std::getline(parts, part, '+')) {
-      const xkb_keysym_t sym = xkb_keysym_from_name(key_name(part).c_str(), XKB_KEYSYM_NO_FLAGS);
-      const xkb_keycode_t code = sym == XKB_KEY_NoSymbol ? XKB_KEYCODE_INVALID : keycode_of(keymap_, sym);
+      const xkb_keycode_t code = code_of(part);
       if (code == XKB_KEYCODE_INVALID) return false;
       codes.push_back(code);
     }
@@ -143,7 +142,20 @@ class Keyboard {
     return true;
   }
 
+  // Presses or releases the one key named; false if it has none in the keymap.
+  bool hold(const std::string& name, xkb_key_direction direction) {
+    const xkb_keycode_t code = code_of(name);
+    if (code == XKB_KEYCODE_INVALID) return false;
+    send(code, direction);
+    return true;
+  }
+
  private:
+  [[nodiscard]] xkb_keycode_t code_of(const std::string& name) const {
+    const xkb_keysym_t sym = xkb_keysym_from_name(key_name(name).c_str(), XKB_KEYSYM_NO_FLAGS);
+    return sym == XKB_KEY_NoSymbol ? XKB_KEYCODE_INVALID : keycode_of(keymap_, sym);
+  }
+
   // The key event, then the modifier state it leaves, as a keyboard reports them.
   void send(xkb_keycode_t code, xkb_key_direction direction) {
     zwp_virtual_keyboard_v1_key(
@@ -202,9 +214,13 @@ int main() {
       std::istringstream inputs(line);
       std::string input;
       while (inputs >> input) {
-        const bool pointing = input.starts_with("move=") || input.starts_with("click=");
-        const bool done = pointing ? point(pointer, input.substr(input.find('=') + 1), input[0] == 'c')
-                                   : keyboard.type(input);
+        const std::string argument = input.substr(input.find('=') + 1);
+        bool done = false;
+        if (input.starts_with("move=") || input.starts_with("click="))
+          done = point(pointer, argument, input[0] == 'c');
+        else if (input.starts_with("down=") || input.starts_with("up="))
+          done = keyboard.hold(argument, input[0] == 'd' ? XKB_KEY_DOWN : XKB_KEY_UP);
+        else done = keyboard.type(input);
         if (!done) {
           result = fail("cannot send '" + input + "'");
           break;

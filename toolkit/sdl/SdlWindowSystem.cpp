@@ -64,8 +64,9 @@ SdlWindowSystem::SdlWindowSystem() {
   // Video only: the joystick subsystem would wake every wait periodically.
   IgnoreErrorsAboutVanishedWindows();
   // The game takes key codes, never composed text: an empty Compose table
-  // spares Xlib reading the locale's own at start-up.
-  setenv("XCOMPOSEFILE", "/dev/null", 1);
+  // spares Xlib reading the locale's own at start-up. (SDL's Wayland driver
+  // reads it through xkbcommon, which takes no empty table.)
+  if (driver.Driver.value_or(driver.Value) != "wayland") setenv("XCOMPOSEFILE", "/dev/null", 1);
   // Signals that end the program wake the wait through a pipe, not SDL's flag.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw EWindowSystemError(driver.Failure(SDL_GetError()));
