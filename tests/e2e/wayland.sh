@@ -33,6 +33,16 @@ case_held_key() {
   expect_exit 0
 }
 
+# At output scale 2 a click lands where it was made: on the hero, who answers.
+case_dense_click() {
+  start_sway 2
+  start_past_greeting
+  click_in "$GAME_WINDOW" 50 100
+  answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+}
+
 # A signal ends the game while it waits on the compositor with nothing to do.
 case_terminate_signal() {
   start_sway

@@ -142,6 +142,13 @@ wayland_box_text() {
   printf '%s' "$text"
 }
 
+# Clicks window $1 at ($2, $3) of its content, in layout pixels.
+click_in() {
+  local x y
+  read -r x y < <(window_field "$1" '.rect | "\(.x) \(.y)"')
+  send_input "click=$((x + $2)),$((y + $3)),$(layout_size)"
+}
+
 # The size of sway's layout as wayland_input takes it: "W,H".
 layout_size() {
   swaymsg -t get_tree | jq -r '.rect | "\(.width),\(.height)"'
