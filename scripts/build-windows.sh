@@ -16,29 +16,7 @@ cmake --build "$host" -j "$(nproc)" --target convert_picture send_close key_burs
 # FreeType's sources, from Debian's source package through this machine's
 # own package sources (no FreeType is packaged for MinGW-w64).
 freetype="$build/freetype-src"
-if [ ! -f "$freetype/CMakeLists.txt" ]; then
-  apt="$PWD/$build/apt"
-  rm -rf "$apt" && mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d" "$apt/download"
-  [ -f /etc/apt/sources.list ] && sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt/sources.list"
-  touch "$apt/sources.list"
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt/sources.list.d/$(basename "$f")"
-  done
-  opts=(-qq -o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
-  apt-get "${opts[@]}" update || {
-    echo "build-windows.sh: apt-get update of the source package lists failed" >&2
-    exit 1
-  }
-  (cd "$apt/download" && apt-get "${opts[@]}" source --download-only freetype) 2>&1 | grep -v unsandboxed || true
-  tarball=$(ls "$apt"/download/freetype_*.orig.tar.xz 2>/dev/null | head -1)
-  if [ -z "$tarball" ]; then
-    echo "build-windows.sh: FreeType's source package could not be downloaded" >&2
-    exit 1
-  fi
-  mkdir -p "$freetype"
-  tar -xJf "$tarball" -C "$freetype" --strip-components=1
-fi
+bash scripts/debian-source.sh freetype "$freetype"
 
 cmake -S . -B "$build" --toolchain cmake/MinGW-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKUNO_HOST_CONVERT_PICTURE="$PWD/$host/toolkit/convert_picture" \

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when missing.
-# Usage: setup.sh [game|demo|package|lint|bench|test|windows]
+# Usage: setup.sh [game|demo|package|lint|bench|test|windows|web]
 #   game: building the game alone (the player's command)
 #   demo: playing a scripted round on a virtual display and keeping pictures of it
 #   package: building the game and its Debian package
@@ -9,6 +9,8 @@
 #          program (callgrind, strace, Google Benchmark, a virtual display)
 #   windows: cross-building the game and its unit tests for Windows and
 #            running them under Wine
+#   web: building the game for the browser with emscripten and running its
+#        unit tests under node
 #   test: everything: the game, the test suites, the end-to-end tests and the
 #         checks of the installed game and its package (the default)
 set -euo pipefail
@@ -51,6 +53,13 @@ test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desk
 windows=("${game[@]}" "${demo[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 fonts-wine
   xz-utils libxtst-dev xclip x11-utils)
 
+# Emscripten and node to run what it builds; GoogleTest's and FreeType's
+# sources (FreeType's through apt-get source, which needs dpkg-dev and xz)
+# built for wasm; the host build of the picture converter needs the game's
+# packages; fontTools cuts the built-in font down to the characters the game
+# can show.
+web=("${game[@]}" emscripten nodejs googletest dpkg-dev xz-utils python3-fonttools)
+
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;
   demo) packages=("${demo[@]}") ;;
@@ -59,8 +68,9 @@ case "${1:-test}" in
   bench) packages=("${bench[@]}") ;;
   test) packages=("${test[@]}") ;;
   windows) packages=("${windows[@]}") ;;
+  web) packages=("${web[@]}") ;;
   *)
-    echo "setup.sh: unknown task '$1' (game, demo, package, lint, bench, test or windows)" >&2
+    echo "setup.sh: unknown task '$1' (game, demo, package, lint, bench, test, windows or web)" >&2
     exit 2
     ;;
 esac
