@@ -57,8 +57,9 @@ windows=("${game[@]}" "${demo[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
 # sources (FreeType's through apt-get source, which needs dpkg-dev and xz)
 # built for wasm; the host build of the picture converter needs the game's
 # packages; fontTools cuts the built-in font down to the characters the game
-# can show.
-web=("${game[@]}" emscripten nodejs googletest dpkg-dev xz-utils python3-fonttools)
+# can show; headless Chromium runs the page's end-to-end tests, driven
+# through its DevTools protocol by Debian's Python with its websocket client.
+web=("${game[@]}" emscripten nodejs googletest dpkg-dev xz-utils python3-fonttools chromium python3-websocket)
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;

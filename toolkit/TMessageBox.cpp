@@ -86,6 +86,7 @@ void TMessageBox::Layout() {
 WindowOptions TMessageBox::CreateOptions() const {
   WindowOptions options;
   options.Title = caption_;
+  options.Text = Cp1252ToUtf8(text_);
   options.ClientWidth = width_;
   options.ClientHeight = height_;
   options.Centered = true;

@@ -50,7 +50,9 @@ struct RawEvent {
 
 struct WindowOptions {
   std::string Title;  // UTF-8
-  int Left = 0;       // outer position; ignored when Centered
+  // What a dialog says (UTF-8), for a window system that reads it out.
+  std::string Text;
+  int Left = 0;  // outer position; ignored when Centered
   int Top = 0;
   // The inside's size, framed by the toolkit's nominal frame.
   int ClientWidth = 0;

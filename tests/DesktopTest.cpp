@@ -1,0 +1,129 @@
+// The browser backend's canvas: the toolkit's windows placed, stacked and
+// composed onto it, and the points of input found in them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "toolkit/freetype/BuiltInFont.h"
+#include "toolkit/web/Desktop.h"
+
+namespace {
+
+constexpr TColor kGame = RGB(0x11, 0x22, 0x33);
+constexpr TColor kBox = RGB(0xA0, 0xB0, 0xC0);
+
+// The colour of a composed canvas pixel, back from its RGBA bytes.
+TColor ColorAt(const Desktop& d, int x, int y) {
+  const std::uint32_t rgba = d.Rgba()[static_cast<std::size_t>(y) * d.Size().X + x];
+  EXPECT_EQ(rgba >> 24, 0xFFu) << "opaque at " << x << "," << y;
+  return RGB(rgba & 0xFF, (rgba >> 8) & 0xFF, (rgba >> 16) & 0xFF);
+}
+
+std::pair<std::int64_t, std::int64_t> XY(TPoint p) { return {p.X, p.Y}; }
+
+void Fill(PixelMemory memory, TPoint size, TColor c) {
+  for (int y = 0; y < size.Y; ++y)
+    for (int x = 0; x < size.X; ++x) memory.Pixels[static_cast<std::size_t>(y) * memory.Pitch + x] = c;
+}
+
+class DesktopTest : public testing::TestWithParam<int> {
+ protected:
+  int k = GetParam();
+  std::unique_ptr<TextRenderer> text_ = CreateBuiltInFontText();
+  Desktop desktop_{{740 * k, 500 * k}, k, *text_};
+  WindowId game_ = AddGame();
+
+  WindowId AddGame() {
+    WindowOptions o;
+    o.Title = "Kuno Ferch";
+    o.ClientWidth = 740 * k;
+    o.ClientHeight = 500 * k;
+    const WindowId id = desktop_.Add(o);
+    Fill(desktop_.ClientMemory(id, {740 * k, 500 * k}), {740 * k, 500 * k}, kGame);
+    return id;
+  }
+  WindowId AddBox(TPoint client) {
+    WindowOptions o;
+    o.Title = "Kunoferch";
+    o.ClientWidth = client.X;
+    o.ClientHeight = client.Y;
+    o.Centered = true;
+    o.Dialog = true;
+    const WindowId id = desktop_.Add(o);
+    Fill(desktop_.ClientMemory(id, client), client, kBox);
+    return id;
+  }
+};
+
+TEST_P(DesktopTest, TheGameFillsTheCanvasInRgbaBytes) {
+  desktop_.Compose({0, 0, 740 * k, 500 * k});
+  for (const auto& [x, y] : {std::pair{0, 0}, {740 * k - 1, 500 * k - 1}, {370 * k, 250 * k}})
+    EXPECT_EQ(ColorAt(desktop_, x, y), kGame) << x << "," << y;
+  // R, G, B, A in memory order.
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(desktop_.Rgba().data());
+  EXPECT_EQ(bytes[0], 0x11);
+  EXPECT_EQ(bytes[1], 0x22);
+  EXPECT_EQ(bytes[2], 0x33);
+  EXPECT_EQ(bytes[3], 0xFF);
+}
+
+TEST_P(DesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) {
+  const TPoint client{200 * k, 80 * k};
+  const WindowId box = AddBox(client);
+  desktop_.Compose({0, 0, 740 * k, 500 * k});
+  // Its client area: centred with its frame, on top of the game.
+  int left = 740 * k, top = 500 * k, right = 0, bottom = 0;
+  for (int y = 0; y < 500 * k; ++y)
+    for (int x = 0; x < 740 * k; ++x)
+      if (ColorAt(desktop_, x, y) == kBox) {
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+      }
+  EXPECT_EQ(right - left, client.X);
+  EXPECT_EQ(bottom - top, client.Y);
+  EXPECT_EQ(XY(desktop_.ToClient(box, {left, top})), XY({0, 0}));
+  // The frame around it has a title bar above the client area with its
+  // caption in white on it, and leaves the game outside.
+  const int bar = top - 2 * k;  // within the title bar, under the caption's middle
+  int captionPixels = 0;
+  for (int y = bar - 16 * k; y <= bar; ++y)
+    for (int x = left; x < left + 80 * k; ++x) captionPixels += ColorAt(desktop_, x, y) == RGB(255, 255, 255);
+  EXPECT_GT(captionPixels, 20 * k * k) << "the caption's pixels";
+  EXPECT_NE(ColorAt(desktop_, left - 1, top), kGame) << "frame left of the client area";
+  EXPECT_EQ(ColorAt(desktop_, left - 20 * k, top), kGame);
+  const int frameWidth = (740 * k - client.X) / 2 - (left - 0);
+  EXPECT_LE(std::abs(frameWidth), 5 * k) << "centred across";
+
+  // Input finds the box's client area first, nothing on its frame, the game elsewhere.
+  EXPECT_EQ(desktop_.WindowAt({left, top}), box);
+  EXPECT_EQ(desktop_.WindowAt({left, top - 1}), std::nullopt);
+  EXPECT_EQ(desktop_.WindowAt({left - 20 * k, top}), game_);
+  EXPECT_EQ(XY(desktop_.ToClient(game_, {5, 7})), XY({5, 7}));
+
+  // Gone, it leaves the game where it was.
+  const TRect covered = desktop_.Remove(box);
+  EXPECT_TRUE(covered.Contains(left - 1, top - 1));
+  EXPECT_TRUE(covered.Contains(right, bottom));
+  desktop_.Compose(covered);
+  for (auto y = covered.Top; y < covered.Bottom; ++y)
+    for (auto x = covered.Left; x < covered.Right; ++x)
+      ASSERT_EQ(ColorAt(desktop_, static_cast<int>(x), static_cast<int>(y)), kGame) << x << "," << y;
+  EXPECT_EQ(desktop_.WindowAt({left, top}), game_);
+}
+
+TEST_P(DesktopTest, PixelsDrawnElsewhereAreTakenForTheRectangleOnly) {
+  Framebuffer drawn(740, 500, RGB(1, 2, 3), k);
+  const TRect rect{10 * k, 20 * k, 30 * k, 25 * k};
+  EXPECT_EQ(desktop_.TakePixels(game_, drawn, rect), rect);
+  desktop_.Compose({0, 0, 740 * k, 500 * k});
+  EXPECT_EQ(ColorAt(desktop_, 10 * k, 20 * k), RGB(1, 2, 3));
+  EXPECT_EQ(ColorAt(desktop_, 30 * k - 1, 25 * k - 1), RGB(1, 2, 3));
+  EXPECT_EQ(ColorAt(desktop_, 30 * k, 20 * k), kGame);
+  EXPECT_EQ(ColorAt(desktop_, 10 * k, 25 * k), kGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Density, DesktopTest, testing::Values(1, 2),
+                         [](const auto& info) { return "Scale" + std::to_string(info.param); });
+
+}  // namespace

@@ -1,0 +1,2 @@
+// Compiles only in a target that links the browser backend.
+#include "toolkit/web/WebBackend.h"
