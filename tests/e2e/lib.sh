@@ -188,3 +188,17 @@ expect_exit() {
 pixels_differing() {
   compare -metric AE "$1" "$2" null: 2>&1 || true
 }
+
+# Saves pictures of window $1 with `$2 window file` until two in a row are
+# the same, as $3: what the window shows once its painting is done.
+settled_picture() {
+  local id=$1 take=$2 picture=$3
+  "$take" "$id" "$picture"
+  wait_until 20 eval '"$take" "$id" "$WORK/again.png"; [ "$(pixels_differing "$picture" "$WORK/again.png")" = 0 ] ||
+    { mv "$WORK/again.png" "$picture"; false; }' || fail "window $id does not stop changing"
+}
+
+# Saves X window $1 as $2.
+x_window_picture() {
+  import -window "$1" "$2"
+}

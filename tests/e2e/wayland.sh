@@ -51,20 +51,6 @@ case_terminate_signal() {
   expect_exit 0
 }
 
-# Saves pictures of window $1 with `$2 window file` until two in a row are
-# the same, as $3: what the window shows once its painting is done.
-settled_picture() {
-  local id=$1 take=$2 picture=$3
-  "$take" "$id" "$picture"
-  wait_until 20 eval '"$take" "$id" "$WORK/again.png"; [ "$(pixels_differing "$picture" "$WORK/again.png")" = 0 ] ||
-    { mv "$WORK/again.png" "$picture"; false; }' || fail "window $id does not stop changing"
-}
-
-# Saves X window $1 as $2.
-x_window_picture() {
-  import -window "$1" "$2"
-}
-
 # The start screen on Wayland at output scale k is, pixel for pixel, the one
 # on X at k times 96 dpi.
 case_start_screen() {

@@ -1,0 +1,147 @@
+"""The game's page in a headless Chromium of its own, driven through the
+DevTools protocol: served by scripts/serve-web.sh, keys and clicks sent as
+input events, the open box's text read where the page reads it out to screen
+readers. Everything started here is stopped by close()."""
+
+import base64
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import urllib.request
+
+import websocket
+
+# Virtual-key codes and DOM key names of the keys the cases press.
+KEYS = {
+    "Return": (13, "Enter", "Enter"),
+    "Escape": (27, "Escape", "Escape"),
+    "space": (32, " ", "Space"),
+    "Right": (39, "ArrowRight", "ArrowRight"),
+    "Left": (37, "ArrowLeft", "ArrowLeft"),
+    "a": (65, "a", "KeyA"),
+}
+
+
+class Skip(Exception):
+    """What the case needs is not on this machine."""
+
+
+def wait_until(what, check, seconds=20.0):
+    """Returns check()'s first truthy value, asked until the deadline."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.02)
+
+
+class Page:
+    def __init__(self, build_dir, serve_script, scale=1):
+        chromium = shutil.which("chromium")
+        if chromium is None:
+            raise Skip("no chromium")
+        self.scale = scale
+        self.work = tempfile.mkdtemp(prefix="kuno-web-")
+        self.processes = []
+        self.socket = None
+        self.next_id = 0
+        server = subprocess.Popen(["bash", serve_script], env={**os.environ, "BUILD_DIR": build_dir},
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                  start_new_session=True)
+        self.processes.append(server)
+        self.address = server.stdout.readline().strip()
+        if not self.address.startswith("http://127.0.0.1:"):
+            raise AssertionError(f"serve-web.sh printed no address: {self.address!r}")
+        browser = subprocess.Popen(
+            [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             f"--user-data-dir={self.work}/profile", "--remote-debugging-port=0",
+             f"--force-device-scale-factor={scale}", "--window-size=900,700", "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        self.processes.append(browser)
+        port_file = f"{self.work}/profile/DevToolsActivePort"
+        port = wait_until("Chromium's DevTools port",
+                          lambda: os.path.exists(port_file) and open(port_file).readline().strip())
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        page = next(t for t in targets if t["type"] == "page")
+        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=30)
+
+    def close(self):
+        if self.socket is not None:
+            self.socket.close()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise AssertionError(f"{method}: {message['error']}")
+                return message["result"]
+
+    def evaluate(self, expression):
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise AssertionError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def open(self, page="kunoferch.html"):
+        self.send("Page.navigate", url=self.address.rsplit("/", 1)[0] + "/" + page)
+        wait_until("the game's window", lambda: self.evaluate(
+            "document.readyState === 'complete' && document.activeElement === document.getElementById('screen')"))
+
+    def box_text(self):
+        return self.evaluate("document.getElementById('box-text').textContent")
+
+    def answer_box(self, expected):
+        """Waits for a box, checks its text and closes it with Enter."""
+        text = wait_until(f"a box saying {expected!r}", self.box_text)
+        assert text == expected, f"the box says {text!r}, expected {expected!r}"
+        self.key("Return")
+        wait_until("the box to close", lambda: self.box_text() == "")
+
+    def key(self, name):
+        code, key, dom_code = KEYS[name]
+        text = key if len(key) == 1 else ""
+        for kind in ("rawKeyDown", "char", "keyUp"):
+            if kind == "char" and not text:
+                continue
+            self.send("Input.dispatchKeyEvent", type=kind, windowsVirtualKeyCode=code, nativeVirtualKeyCode=code,
+                      key=key, code=dom_code, text=text if kind == "char" else "")
+
+    def canvas_box(self):
+        """The canvas's place on the page in CSS pixels: left, top, width, height."""
+        return self.evaluate("(r => [r.left, r.top, r.width, r.height])"
+                             "(document.getElementById('screen').getBoundingClientRect())")
+
+    def click(self, x, y):
+        """Clicks at layout pixel (x, y) of the game window."""
+        left, top, width, _ = self.canvas_box()
+        at = {"x": left + x * width / 740, "y": top + y * width / 740}
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", type=kind, button="left", clickCount=1, **at)
+
+    def ended(self):
+        return self.evaluate("!document.getElementById('ended').hidden && document.getElementById('screen').hidden")
+
+    def canvas_png(self, path):
+        """Saves the canvas's device pixels as a PNG."""
+        data = self.evaluate("document.getElementById('screen').toDataURL('image/png')")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data.split(",", 1)[1]))
