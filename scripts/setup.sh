@@ -34,14 +34,25 @@ bench=("${game[@]}" "${demo[@]}" libgtest-dev libxtst-dev valgrind strace libben
 # (grim), its clipboard (wl-clipboard), jq to read its window tree, and the
 # virtual keyboard's client (wayland-scanner, xkbcommon).
 wayland=(sway grim wl-clipboard jq libwayland-bin libxkbcommon-dev)
+# Emscripten and node to run what it builds; GoogleTest's and FreeType's
+# sources (FreeType's through apt-get source, which needs dpkg-dev and xz)
+# built for wasm; the host build of the picture converter needs the game's
+# packages; fontTools cuts the built-in font down to the characters the game
+# can show; headless Chromium runs the page's end-to-end tests, driven
+# through its DevTools protocol by Debian's Python with its websocket client;
+# the desktop game's start screen, which the page's is compared with, is
+# taken on a virtual display (and its greeting read through the clipboard).
+web=("${game[@]}" "${demo[@]}" emscripten nodejs googletest dpkg-dev xz-utils python3-fonttools chromium
+  python3-websocket xclip)
+
 # GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
 # entry's and metainfo's validators; clang with its libFuzzer and sanitizer
 # runtimes for fuzzing; what scripts/lint.sh needs; what
 # the benchmarks need, as they are built with the tests; what the end-to-end
-# tests on Wayland need.
+# tests on Wayland need; what the browser build and its tests need.
 test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq valgrind strace libbenchmark-dev
-  "${wayland[@]}")
+  "${wayland[@]}" "${web[@]}")
 
 # The MinGW-w64 cross compiler (posix threads) and zlib for it; GoogleTest's
 # sources, built for Windows; Wine to run the tests, with its fonts (only
@@ -52,14 +63,6 @@ test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desk
 # display, xdotool, xclip, xprop and xwininfo, ImageMagick).
 windows=("${game[@]}" "${demo[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 fonts-wine
   xz-utils libxtst-dev xclip x11-utils)
-
-# Emscripten and node to run what it builds; GoogleTest's and FreeType's
-# sources (FreeType's through apt-get source, which needs dpkg-dev and xz)
-# built for wasm; the host build of the picture converter needs the game's
-# packages; fontTools cuts the built-in font down to the characters the game
-# can show; headless Chromium runs the page's end-to-end tests, driven
-# through its DevTools protocol by Debian's Python with its websocket client.
-web=("${game[@]}" emscripten nodejs googletest dpkg-dev xz-utils python3-fonttools chromium python3-websocket)
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;

@@ -17,7 +17,6 @@ namespace {
 
 class TLayoutForm : public TForm {
  public:
-  static constexpr const char* ClassName = "TLayoutForm";
   using TForm::TForm;
   TImage* Image1 = nullptr;
   TLabel* Label1 = nullptr;

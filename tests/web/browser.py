@@ -107,7 +107,7 @@ class Page:
             "document.readyState === 'complete' && document.activeElement === document.getElementById('screen')"))
 
     def box_text(self):
-        return self.evaluate("document.getElementById('box-text').textContent")
+        return self.evaluate("(document.getElementById('box-text') || {}).textContent || ''")
 
     def answer_box(self, expected):
         """Waits for a box, checks its text and closes it with Enter."""

@@ -86,6 +86,12 @@ def case_start_screen(page):
         assert differing == "0", f"at scale {k} the start screen differs from the desktop's in {differing} pixels"
 
 
+def skip(reason):
+    """Ends the case as skipped; in CI, which installs what the cases need, as failed."""
+    print(f"{'FAIL' if os.environ.get('CI') == 'true' else 'skipped'}: {reason}")
+    sys.exit(1 if os.environ.get("CI") == "true" else 77)
+
+
 def main():
     case = globals().get(f"case_{sys.argv[1]}")
     if case is None:
@@ -93,13 +99,11 @@ def main():
     try:
         page = Page(os.environ["BUILD_DIR"], os.environ["SERVE"], int(os.environ.get("SCALE", "1")))
     except Skip as reason:
-        print(f"skipped: {reason}")
-        sys.exit(77)
+        skip(reason)
     try:
         case(page)
     except Skip as reason:
-        print(f"skipped: {reason}")
-        sys.exit(77)
+        skip(reason)
     finally:
         page.close()
     print(f"passed: {sys.argv[1]}")
