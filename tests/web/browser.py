@@ -137,6 +137,13 @@ class Page:
         for kind in ("mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent", type=kind, button="left", clickCount=1, **at)
 
+    def pixel(self, x, y):
+        """The colour of the game window's layout pixel (x, y) as "#RRGGBB"."""
+        return self.evaluate(f"""(c => {{
+            const k = c.width / 740, d = c.getContext('2d').getImageData({x} * k, {y} * k, 1, 1).data;
+            return '#' + [d[0], d[1], d[2]].map(v => v.toString(16).padStart(2, '0')).join('').toUpperCase();
+        }})(document.getElementById('screen'))""")
+
     def ended(self):
         return self.evaluate("!document.getElementById('ended').hidden && document.getElementById('screen').hidden")
 

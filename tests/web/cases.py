@@ -51,6 +51,26 @@ def case_losing_run(page):
     assert "Spiel beendet" in text, f"the end state says {text!r}"
 
 
+# Eleven steps right and a shot knock the animal off the board. Once the
+# beam timer has narrowed the beam again, twenty-nine more steps and a shot
+# hit both aliens at once: the game reports the win and ends.
+def case_winning_run(page):
+    start_past_greeting(page)
+    for _ in range(11):
+        page.key("Right")
+    # Halfway along where the fired beam will lie (the hero's x + 70, 70 wide).
+    x, y = 150 + 70 + 35, 20 + 20 + 4
+    bare = page.pixel(x, y)
+    page.key("space")
+    wait_until("the beam to widen", lambda: page.pixel(x, y) != bare)
+    wait_until("the beam timer to narrow the beam", lambda: page.pixel(x, y) == bare)
+    for _ in range(29):
+        page.key("Right")
+    page.key("space")
+    page.answer_box("Oh yea, they are history")
+    wait_until("the page's end state", page.ended)
+
+
 def pixels_differing(a, b):
     result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
     return result.stderr.strip()
