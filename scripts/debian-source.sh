@@ -25,13 +25,15 @@ apt-get "${opts[@]}" update || {
 # The newest version first; a mirror may lack one (a security update's
 # sources), and an older one of the same release serves as well.
 tarball=
+: >"$apt/source.log"
 for version in $(apt-cache "${opts[@]}" showsrc "$package" | sed -n 's/^Version: //p' | sort -rV | uniq); do
-  (cd "$apt/download" && apt-get "${opts[@]}" source --download-only "$package=$version") 2>&1 |
-    grep -v unsandboxed || true
+  (cd "$apt/download" && apt-get "${opts[@]}" source --download-only "$package=$version") >>"$apt/source.log" 2>&1 ||
+    true
   tarball=$(ls "$apt"/download/"${package}"_*.orig.tar.* 2>/dev/null | head -1 || true)
   [ -n "$tarball" ] && break
 done
 if [ -z "$tarball" ]; then
+  grep -v unsandboxed "$apt/source.log" >&2 || true
   echo "debian-source.sh: the source package $package could not be downloaded" >&2
   exit 1
 fi
