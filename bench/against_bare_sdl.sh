@@ -5,6 +5,7 @@
 # A target missed is reported, not a failure; a figure not measured fails.
 # Usage: bench/against_bare_sdl.sh   with GAME, BARE_SDL, SEND_CLOSE and
 # HEADLESS_BENCH naming the built programs (scripts/bench.sh sets them).
+# BENCH_SHORT=1: shorter spans and fewer repeats, to see it run to its tables.
 here=$(cd "$(dirname "$0")" && pwd)
 BARE_SDL=${BARE_SDL:?path of bare_sdl}
 HEADLESS_BENCH=${HEADLESS_BENCH:?path of headless_bench}
@@ -14,6 +15,12 @@ BACKGROUND=$here/../assets/background.bmp
 BARE=("$BARE_SDL" "$BACKGROUND")
 SPAN=${BENCH_SPAN:-3}  # seconds over which wake-ups and system calls are counted
 STEPS=4                # arrow-key steps measured, Down and Up in turn
+MIN_TIME=0.5           # seconds each headless benchmark runs at least
+if [ -n "${BENCH_SHORT:-}" ]; then
+  SPAN=1
+  STEPS=2
+  MIN_TIME=0.01
+fi
 export LANG=C.UTF-8
 unset LC_ALL
 
@@ -151,7 +158,7 @@ row() {
 
 # Headless: the game on the scripted window system.
 json="$WORK/headless.json"
-"$HEADLESS_BENCH" --benchmark_format=json --benchmark_min_time=0.5 >"$json" 2>/dev/null ||
+"$HEADLESS_BENCH" --benchmark_format=json --benchmark_min_time="$MIN_TIME" >"$json" 2>/dev/null ||
   fail "headless_bench failed"
 
 echo

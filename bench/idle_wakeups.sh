@@ -3,12 +3,15 @@
 # Counts the context switches of all the game's threads and their CPU time
 # over a quiet span, first with the beam timer stopped, then running.
 # Usage: bench/idle_wakeups.sh [seconds]   (after scripts/build.sh; for the
-# Windows build under Wine, RUN_WITH=scripts/wine.sh GAME=build-windows/Kunoferch.exe)
+# Windows build under Wine, RUN_WITH=scripts/wine.sh GAME=build-windows/Kunoferch.exe).
+# BENCH_SHORT=1 without seconds: one-second spans, to see it run to the end.
 here=$(cd "$(dirname "$0")" && pwd)
 export GAME=${GAME:-$here/../build/Kunoferch}
-export SEND_CLOSE=${SEND_CLOSE:-$here/../build/tests/send_close}
+export SEND_CLOSE=${SEND_CLOSE:-$here/../build/tests/e2e/send_close}
 source "$here/../tests/e2e/lib.sh"
-span=${1:-10}
+span=10
+[ -z "${BENCH_SHORT:-}" ] || span=1
+span=${1:-$span}
 
 switches() {
   cat /proc/"$GAME_PID"/task/*/status 2>/dev/null |

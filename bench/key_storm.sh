@@ -2,16 +2,20 @@
 # Benchmark: a burst of key presses sent through the X server at once, as
 # fast as it takes them (Right and Left, press and release, in pairs). Reports
 # how long the program takes to handle the whole burst and how many key-downs
-# reached it. Usage: bench/key_storm.sh [pairs...]   (after scripts/build.sh)
+# reached it. Usage: bench/key_storm.sh [pairs...]   (after scripts/build.sh,
+# which makes the programs in BUILD_DIR, default build/). BENCH_SHORT=1
+# without pairs: one burst of 1000, to see it run to the end.
 here=$(cd "$(dirname "$0")" && pwd)
 build=${BUILD_DIR:-$here/../build}
 export GAME=$build/key_counter
-export SEND_CLOSE=$build/tests/send_close
+export SEND_CLOSE=$build/tests/e2e/send_close
+export KEY_BURST=$build/tests/e2e/key_burst
 source "$here/../tests/e2e/lib.sh"
-KEY_BURST=$build/tests/key_burst
+bursts="1000 10000 40000"
+[ -z "${BENCH_SHORT:-}" ] || bursts=1000
 
 start_xvfb
-for pairs in "${@:-1000 10000 40000}"; do
+for pairs in "${@:-$bursts}"; do
   for n in $pairs; do
     start_game
     window=$(await_window Tastenzaehler)

@@ -7,12 +7,14 @@
 # over a quiet span with the beam timer stopped and running. Prints a
 # Markdown table.
 # Usage: bench/wayland_cost.sh   with GAME, WAYLAND_INPUT and SEND_CLOSE set
-# (ctest -R bench.wayland_cost -V sets them).
+# (ctest -R bench.wayland_cost -V sets them). BENCH_SHORT=1: one-second
+# spans, to see it run to its table.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/e2e/lib.sh"
 source "$here/../tests/e2e/wayland_lib.sh"
 source "$here/measure.sh"
 SPAN=${BENCH_SPAN:-10}  # seconds of each quiet span
+[ -z "${BENCH_SHORT:-}" ] || SPAN=1
 export LANG=C.UTF-8
 unset LC_ALL
 

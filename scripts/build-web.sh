@@ -12,8 +12,7 @@ host="${HOST_BUILD_DIR:-build-host}"
 export NODE_PATH=/usr/share/nodejs
 
 # The picture converter runs while the game is built: made for this machine.
-cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$host" -j 2 --target convert_picture
+bash scripts/host-tools.sh convert_picture
 
 # FreeType's and zlib's sources, from Debian's source packages (neither is
 # packaged for wasm, and emscripten's own ports need the network).
@@ -27,4 +26,4 @@ emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
   -DKUNO_HOST_CONVERT_PICTURE="$PWD/$host/toolkit/convert_picture" \
   -DKUNO_FREETYPE_SOURCE="$PWD/$build/freetype-src" -DKUNO_ZLIB_SOURCE="$PWD/$build/zlib-src" "$@" >/dev/null
-cmake --build "$build" -j 2
+cmake --build "$build" -j "$(nproc)"

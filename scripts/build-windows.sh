@@ -10,8 +10,7 @@ host="${HOST_BUILD_DIR:-build-host}"
 
 # The picture converter runs while the game is built, and the end-to-end
 # tests' X11 helpers while they run: made for this machine.
-cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKUNO_E2E_HELPERS=ON >/dev/null
-cmake --build "$host" -j "$(nproc)" --target convert_picture send_close key_burst
+bash scripts/host-tools.sh convert_picture send_close key_burst
 
 # FreeType's sources, from Debian's source package through this machine's
 # own package sources (no FreeType is packaged for MinGW-w64).

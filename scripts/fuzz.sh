@@ -21,18 +21,22 @@ cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWit
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/crashes" "$build/logs"
-for target in "${targets[@]}"; do
+# One target's run; the targets run side by side, one per core.
+fuzz_one() {
+  local target=$1 log="$build/logs/$1.log" dict=()
   mkdir -p "$build/corpus/$target"
-  log="$build/logs/$target.log"
-  dict=()
   [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
   if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${dict[@]}" \
       -artifact_prefix="$build/crashes/$target-" "$build/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz_$target failed; its input is in $build/crashes/ and its log in $log" >&2
-    exit 1
+    return 1
   fi
+  local runs took
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log")
   echo "fuzz_$target: $runs runs in $took s, nothing found"
-done
+}
+export -f fuzz_one
+export build seconds
+printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I '{}' bash -c 'fuzz_one "$1"' _ '{}' || exit 1

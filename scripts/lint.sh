@@ -40,13 +40,69 @@ fi
 # findings come with each source that includes it). The layering probes are
 # left out: they are meant not to compile. A source clang-tidy fails on
 # without naming a finding is a finding too.
+#
+# A source found clean is remembered in a cache outside the clone
+# ($KUNO_TIDY_CACHE, default ~/.cache/kunoferch-tidy) under a key made of
+# everything clang-tidy reads for it: its compile command (with the clone's
+# folder left out, so other clones share the cache), the content of the
+# source and of every header it includes (as clang lists them), .clang-tidy,
+# this script and clang-tidy's version. A source whose key is there is not
+# tidied again; any change to what it reads makes a new key. Findings are
+# never cached: a source with findings is tidied every time.
+tidy_cache="${KUNO_TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kunoferch-tidy}"
+mkdir -p "$tidy_cache"
+# Clean results not used for 60 days are dropped.
+find "$tidy_cache" -type f -mtime +60 -delete
+tidy_setup="$logs/tidy-setup"
+{
+  clang-tidy-14 --version
+  sha256sum .clang-tidy scripts/lint.sh
+} >"$tidy_setup"
+export tidy_cache tidy_setup root="$PWD"
+
+# The cache key of source $2 in build folder $1; empty if clang cannot list
+# what the source includes (then it is simply tidied).
+tidy_key() {
+  local command directory args=() deps
+  command=$(jq -r --arg f "$root/$2" 'first(.[] | select(.file == $f)) | .command' "$1/compile_commands.json")
+  directory=$(jq -r --arg f "$root/$2" 'first(.[] | select(.file == $f)) | .directory' "$1/compile_commands.json")
+  eval "args=($command)"
+  # The compiler's arguments without the compiler, the output and the input;
+  # clang then writes the files it reads as a make rule.
+  local flags=() i
+  for ((i = 1; i < ${#args[@]}; i++)); do
+    case "${args[i]}" in
+      -o) i=$((i + 1)) ;;
+      -c | "$root/$2") ;;
+      *) flags+=("${args[i]}") ;;
+    esac
+  done
+  deps=$(cd "$directory" && clang++-14 "${flags[@]}" -M -MF - "$root/$2" 2>/dev/null) || return 0
+  {
+    cat "$tidy_setup"
+    printf '%s\n' "$command" "$directory"
+    printf '%s\n' "$deps" | sed 's/\\$//' | tr ' ' '\n' | sed '/^$/d' | tail -n +2 | xargs sha256sum
+  } | sed "s|$root|@|g" | sha256sum | cut -d' ' -f1
+}
+
 tidy_one() {
-  local log
+  local log key
   log="$2/$(printf '%s' "$3" | tr / _).log"
-  clang-tidy-14 -p "$1" --quiet --warnings-as-errors='*' "$3" >"$log" 2>&1 && return 0
+  key=$(tidy_key "$1" "$3")
+  [ -n "$key" ] || echo "$3" >>"$2/uncached"
+  if [ -n "$key" ] && [ -f "$tidy_cache/$key" ]; then
+    touch "$tidy_cache/$key"
+    echo "$3" >>"$2/cached"
+    return 0
+  fi
+  echo "$3" >>"$2/tidied"
+  if clang-tidy-14 -p "$1" --quiet --warnings-as-errors='*' "$3" >"$log" 2>&1; then
+    [ -z "$key" ] || touch "$tidy_cache/$key"
+    return 0
+  fi
   grep -qE '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" || echo "$3:1:1: error: clang-tidy failed: $(tail -n 1 "$log") [tidy-failed]" >>"$log"
 }
-export -f tidy_one
+export -f tidy_key tidy_one
 # Each source goes with the first build that compiles it: the fuzz targets
 # are only in the fuzz build (scripts/fuzz.sh), when there is one.
 compiled_in() {
@@ -63,7 +119,11 @@ for source in $(sources '*.cpp' | grep -v '^tests/layering/'); do
     echo "lint: $source is compiled in no build here; clang-tidy skips it" >&2
   fi
 done | xargs -P "$(nproc)" -n 2 bash -c 'tidy_one "$1" "$0" "$2"' "$logs"
-cat "$logs"/*.log | grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' | sort -u >"$logs/tidy" || true
+echo "clang-tidy: $(cat "$logs/tidied" 2>/dev/null | wc -l) sources tidied," \
+  "$(cat "$logs/cached" 2>/dev/null | wc -l) unchanged since they were found clean ($tidy_cache)"
+[ ! -s "$logs/uncached" ] ||
+  echo "lint: clang could not list what these include, so they are never cached: $(tr '\n' ' ' <"$logs/uncached")" >&2
+cat "$logs"/*.log 2>/dev/null | grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' | sort -u >"$logs/tidy" || true
 if [ -s "$logs/tidy" ]; then
   cat "$logs/tidy"
   echo "clang-tidy: $(wc -l <"$logs/tidy") findings:" \

@@ -11,14 +11,17 @@
 #            running them under Wine
 #   web: building the game for the browser with emscripten and running its
 #        unit tests under node
-#   test: everything: the game, the test suites, the end-to-end tests and the
-#         checks of the installed game and its package (the default)
+#   test: everything the test command needs: the game, the test suites, the
+#         end-to-end tests, the checks of the installed game and its
+#         package, the benchmarks, the Windows and browser builds and their
+#         tests (the default)
 set -euo pipefail
 
-# Compiler, CMake, SDL2, FreeType, Xlib, libwayland-client, zlib, the font
-# built into the game; Mesa's EGL and OpenGL drivers (llvmpipe where there is
-# no GPU), which draw the game's windows on Wayland.
-game=(g++ make cmake pkg-config libsdl2-dev libfreetype-dev libx11-dev libwayland-dev zlib1g-dev fonts-dejavu-core
+# Compiler, CMake, ccache (a compiler cache that a new clone or a second
+# build folder reuses), SDL2, FreeType, Xlib, libwayland-client, zlib, the
+# font built into the game; Mesa's EGL and OpenGL drivers (llvmpipe where
+# there is no GPU), which draw the game's windows on Wayland.
+game=(g++ make cmake pkg-config ccache libsdl2-dev libfreetype-dev libx11-dev libwayland-dev zlib1g-dev fonts-dejavu-core
   libegl-mesa0 libgl1-mesa-dri)
 # A virtual display, driving it and taking pictures: Xvfb, xdotool, xset, ImageMagick.
 demo=(xvfb xdotool x11-xserver-utils imagemagick)
@@ -27,13 +30,14 @@ package=("${game[@]}" dpkg-dev file)
 # clang-format and clang-tidy, the headers of everything the sources use, and
 # jq to read the compile commands.
 lint=("${game[@]}" libgtest-dev libxtst-dev libbenchmark-dev clang-format-14 clang-tidy-14 jq)
-# The game and its test tools (the benchmarks are built with them), valgrind's
-# callgrind, strace, Google Benchmark and jq to read its results.
-bench=("${game[@]}" "${demo[@]}" libgtest-dev libxtst-dev valgrind strace libbenchmark-dev jq)
 # The end-to-end tests on Wayland: a headless compositor (sway), screenshots
 # (grim), its clipboard (wl-clipboard), jq to read its window tree, and the
 # virtual keyboard's client (wayland-scanner, xkbcommon).
 wayland=(sway grim wl-clipboard jq libwayland-bin libxkbcommon-dev)
+# The game and its test tools (the benchmarks are built with them), valgrind's
+# callgrind, strace, Google Benchmark and jq to read its results, and what
+# the game on Wayland is measured with.
+bench=("${game[@]}" "${demo[@]}" libgtest-dev libxtst-dev valgrind strace libbenchmark-dev jq "${wayland[@]}")
 # Emscripten and node to run what it builds; GoogleTest's and FreeType's
 # sources (FreeType's through apt-get source, which needs dpkg-dev and xz)
 # built for wasm; the host build of the picture converter needs the game's
@@ -45,15 +49,6 @@ wayland=(sway grim wl-clipboard jq libwayland-bin libxkbcommon-dev)
 web=("${game[@]}" "${demo[@]}" emscripten nodejs googletest dpkg-dev xz-utils python3-fonttools chromium
   python3-websocket xclip)
 
-# GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
-# entry's and metainfo's validators; clang with its libFuzzer and sanitizer
-# runtimes for fuzzing; what scripts/lint.sh needs; what
-# the benchmarks need, as they are built with the tests; what the end-to-end
-# tests on Wayland need; what the browser build and its tests need.
-test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
-  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq valgrind strace libbenchmark-dev
-  "${wayland[@]}" "${web[@]}")
-
 # The MinGW-w64 cross compiler (posix threads) and zlib for it; GoogleTest's
 # sources, built for Windows; Wine to run the tests, with its fonts (only
 # recommended by Wine's package): without them Wine has no MS Sans Serif,
@@ -63,6 +58,16 @@ test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desk
 # display, xdotool, xclip, xprop and xwininfo, ImageMagick).
 windows=("${game[@]}" "${demo[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 fonts-wine
   xz-utils libxtst-dev xclip x11-utils)
+
+# GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
+# entry's and metainfo's validators; clang with its libFuzzer and sanitizer
+# runtimes for fuzzing; what scripts/lint.sh needs; what
+# the benchmarks need, as they are built with the tests and run; what the
+# end-to-end tests on Wayland need; what the Windows build and the browser
+# build and their tests need.
+test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq "${bench[@]}"
+  "${wayland[@]}" "${windows[@]}" "${web[@]}")
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;
