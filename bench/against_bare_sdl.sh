@@ -5,7 +5,7 @@
 # A target missed is reported, not a failure; a figure not measured fails.
 # Usage: bench/against_bare_sdl.sh   with GAME, BARE_SDL, SEND_CLOSE and
 # HEADLESS_BENCH naming the built programs (scripts/bench.sh sets them).
-# BENCH_SHORT=1: shorter spans and fewer repeats, to see it run to its tables.
+# BENCH_SHORT=1: fewer repeats, to see it run to its tables.
 here=$(cd "$(dirname "$0")" && pwd)
 BARE_SDL=${BARE_SDL:?path of bare_sdl}
 HEADLESS_BENCH=${HEADLESS_BENCH:?path of headless_bench}
@@ -17,7 +17,7 @@ SPAN=${BENCH_SPAN:-3}  # seconds over which wake-ups and system calls are counte
 STEPS=4                # arrow-key steps measured, Down and Up in turn
 MIN_TIME=0.5           # seconds each headless benchmark runs at least
 if [ -n "${BENCH_SHORT:-}" ]; then
-  SPAN=1
+  # The span stays: strace needs two timer ticks, a second apart, in it.
   STEPS=2
   MIN_TIME=0.01
 fi

@@ -45,10 +45,10 @@ fi
 # ($KUNO_TIDY_CACHE, default ~/.cache/kunoferch-tidy) under a key made of
 # everything clang-tidy reads for it: its compile command (with the clone's
 # folder left out, so other clones share the cache), the content of the
-# source and of every header it includes (as clang lists them), .clang-tidy,
-# this script and clang-tidy's version. A source whose key is there is not
-# tidied again; any change to what it reads makes a new key. Findings are
-# never cached: a source with findings is tidied every time.
+# source and of every header it includes (as clang lists them), the
+# .clang-tidy files, this script and clang-tidy's version. A source whose key
+# is there is not tidied again; any change to what it reads makes a new key.
+# Findings are never cached: a source with findings is tidied every time.
 tidy_cache="${KUNO_TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kunoferch-tidy}"
 mkdir -p "$tidy_cache"
 # Clean results not used for 60 days are dropped.
@@ -56,7 +56,8 @@ find "$tidy_cache" -type f -mtime +60 -delete
 tidy_setup="$logs/tidy-setup"
 {
   clang-tidy-14 --version
-  sha256sum .clang-tidy scripts/lint.sh
+  sources '*.clang-tidy' | xargs sha256sum
+  sha256sum scripts/lint.sh
 } >"$tidy_setup"
 export tidy_cache tidy_setup root="$PWD"
 
