@@ -13,5 +13,8 @@ if(RESOURCE)
 else()
   set(body "#include <cstddef>\n#include <cstdint>\n\nextern const std::uint8_t ${SYMBOL}[] = {\n${bytes}};\nextern const std::size_t ${SYMBOL}_size = ${size};\n")
 endif()
-file(WRITE "${OUTPUT}.tmp" "// Generated from ${INPUT}; do not edit.\n${body}")
+# The file's name alone: a source that names no folder compiles the same in
+# every clone, so the compiler cache serves them all.
+get_filename_component(name "${INPUT}" NAME)
+file(WRITE "${OUTPUT}.tmp" "// Generated from ${name}; do not edit.\n${body}")
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

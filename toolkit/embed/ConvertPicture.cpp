@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -43,7 +44,10 @@ void Hex(std::string& out, std::uint32_t v) {
 
 std::string Source(const std::string& input, const std::string& name, int width, int height,
                    std::span<const std::uint32_t> pixels, const TBitmap* bitmap) {
-  std::string out = "// Generated from " + input + " by convert_picture; do not edit.\n";
+  // The file's name alone: a source that names no folder compiles the same in
+  // every clone, so the compiler cache serves them all.
+  const std::string file = std::filesystem::path(input).filename().string();
+  std::string out = "// Generated from " + file + " by convert_picture; do not edit.\n";
   out += "#include <cstdint>\n\n#include \"toolkit/Resources.h\"\n\nnamespace {\n";
   out += "// " + std::to_string(width) + " x " + std::to_string(height) + ", top row first.\n";
   out += "constexpr std::uint32_t kPixels[] = {\n";
