@@ -123,7 +123,7 @@ done | xargs -P "$(nproc)" -n 2 bash -c 'tidy_one "$1" "$0" "$2"' "$logs"
 echo "clang-tidy: $(cat "$logs/tidied" 2>/dev/null | wc -l) sources tidied," \
   "$(cat "$logs/cached" 2>/dev/null | wc -l) unchanged since they were found clean ($tidy_cache)"
 [ ! -s "$logs/uncached" ] ||
-  echo "lint: clang could not list what these include, so they are never cached: $(tr '\n' ' ' <"$logs/uncached")" >&2
+  echo "lint: clang could not list what these include (is the build complete?), so they were tidied without the cache: $(tr '\n' ' ' <"$logs/uncached")" >&2
 cat "$logs"/*.log 2>/dev/null | grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' | sort -u >"$logs/tidy" || true
 if [ -s "$logs/tidy" ]; then
   cat "$logs/tidy"
