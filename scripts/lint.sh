@@ -65,8 +65,8 @@ export tidy_cache tidy_setup root="$PWD"
 # what the source includes (then it is simply tidied).
 tidy_key() {
   local command directory args=() deps
-  command=$(jq -r --arg f "$root/$2" 'first(.[] | select(.file == $f)) | .command' "$1/compile_commands.json")
-  directory=$(jq -r --arg f "$root/$2" 'first(.[] | select(.file == $f)) | .directory' "$1/compile_commands.json")
+  { read -r directory && read -r command; } < <(jq -r --arg f "$root/$2" \
+    'first(.[] | select(.file == $f)) | .directory, .command' "$1/compile_commands.json")
   eval "args=($command)"
   # The compiler's arguments without the compiler, the output and the input;
   # clang then writes the files it reads as a make rule.
