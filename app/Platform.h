@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/WindowSystem.h"
+#include "toolkit/loop/WindowSystem.h"
 
 class TApplication;
 

@@ -7,7 +7,7 @@
 
 #include "app/Platform.h"
 #include "app/StartupFailure.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/application/TApplication.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/FileName.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/FileName.h"
 
 std::string StartupFailureText(const std::exception& e, const std::string& programFile, unsigned location) {
   char where[9];

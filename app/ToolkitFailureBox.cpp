@@ -4,7 +4,7 @@
 
 #include "app/Platform.h"
 #include "app/StartupFailure.h"
-#include "toolkit/TMessageBox.h"
+#include "toolkit/widgets/TMessageBox.h"
 
 // Without the application there is no display to show it on, and standard
 // error has the report.

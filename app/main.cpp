@@ -1,7 +1,7 @@
 // Kuno Ferch: creates the game window from its stored layout and runs it.
 #include "app/Program.h"
 #include "game/Form1.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/application/TApplication.h"
 
 int main() {
   return RunProgram([] {

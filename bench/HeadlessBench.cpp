@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "game/Form1.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/VirtualKeys.h"
+#include "toolkit/application/TApplication.h"
+#include "toolkit/base/VirtualKeys.h"
 #include "toolkit/headless/HeadlessWindowSystem.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "app/Program.h"
-#include "toolkit/FormLayouts.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/VirtualKeys.h"
+#include "toolkit/layout/FormLayouts.h"
+#include "toolkit/widgets/TForm.h"
+#include "toolkit/application/TApplication.h"
+#include "toolkit/base/VirtualKeys.h"
 
 namespace {
 class TCounterForm : public TForm {

@@ -19,7 +19,7 @@ endfunction()
 # embed_picture(<target> <input> RESOURCE <name>)
 # Converts the picture in <input> at build time into a source of <target>
 # holding its pixels as read-only data, registered under <name> as a picture
-# (FindPicture in toolkit/Resources.h), so that the program decodes nothing:
+# (FindPicture in toolkit/graphics/Resources.h), so that the program decodes nothing:
 # a 24-bit .bmp becomes a TBitmap's 0x00RRGGBB pixels with its runs, an .ico
 # or .png an icon size's 0xAARRGGBB pixels. convert_picture (toolkit/embed)
 # decodes them with the toolkit's own readers.

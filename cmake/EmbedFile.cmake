@@ -9,7 +9,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 # Break the array into lines of 32 bytes.
 string(REGEX REPLACE "((0x..,){32})" "\\1\n" bytes "${bytes}")
 if(RESOURCE)
-  set(body "#include \"toolkit/Resources.h\"\n\nnamespace {\nconst std::uint8_t kData[] = {\n${bytes}};\nconst ResourceRegistration kRegistration(\"${RESOURCE}\", kData, ${size});\n}  // namespace\n")
+  set(body "#include \"toolkit/graphics/Resources.h\"\n\nnamespace {\nconst std::uint8_t kData[] = {\n${bytes}};\nconst ResourceRegistration kRegistration(\"${RESOURCE}\", kData, ${size});\n}  // namespace\n")
 else()
   set(body "#include <cstddef>\n#include <cstdint>\n\nextern const std::uint8_t ${SYMBOL}[] = {\n${bytes}};\nextern const std::size_t ${SYMBOL}_size = ${size};\n")
 endif()

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/TBitmap.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/graphics/TBitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/TIcon.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/graphics/TIcon.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

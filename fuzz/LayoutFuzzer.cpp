@@ -12,15 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/FormBinder.h"
-#include "toolkit/FormLayouts.h"
-#include "toolkit/LayoutReader.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TProgressBar.h"
-#include "toolkit/TTimer.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/layout/FormBinder.h"
+#include "toolkit/layout/FormLayouts.h"
+#include "toolkit/layout/LayoutReader.h"
+#include "toolkit/application/TApplication.h"
+#include "toolkit/widgets/TImage.h"
+#include "toolkit/widgets/TLabel.h"
+#include "toolkit/widgets/TProgressBar.h"
+#include "toolkit/widgets/TTimer.h"
 #include "toolkit/headless/HeadlessWindowSystem.h"
 
 namespace {

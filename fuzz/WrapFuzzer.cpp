@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "toolkit/TextWrap.h"
+#include "toolkit/base/TextWrap.h"
 
 namespace {
 int Measure(const std::string& s) {

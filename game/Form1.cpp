@@ -1,8 +1,8 @@
-#include "Form1.h"
+#include "game/Form1.h"
 
-#include "Rules.h"
-#include "Texts.h"
-#include "toolkit/TMessageBox.h"
+#include "game/Rules.h"
+#include "game/Texts.h"
+#include "toolkit/widgets/TMessageBox.h"
 
 using rules::Sum;
 

@@ -1,10 +1,10 @@
 #pragma once
 // The game window. All of the game's state lives in its controls.
-#include "toolkit/TForm.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TProgressBar.h"
-#include "toolkit/TTimer.h"
+#include "toolkit/widgets/TForm.h"
+#include "toolkit/widgets/TImage.h"
+#include "toolkit/widgets/TLabel.h"
+#include "toolkit/widgets/TProgressBar.h"
+#include "toolkit/widgets/TTimer.h"
 
 class TForm1 : public TForm {
  public:

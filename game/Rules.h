@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"
 
 namespace rules {
 

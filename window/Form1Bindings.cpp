@@ -1,10 +1,10 @@
 // Binds the names in Form1's stored layout to TForm1's members and handlers,
 // and registers the layout for the class.
 #include "game/Form1.h"
-#include "toolkit/FormBinder.h"
-#include "toolkit/FormLayouts.h"
-#include "toolkit/LayoutReader.h"
-#include "toolkit/Resources.h"
+#include "toolkit/layout/FormBinder.h"
+#include "toolkit/layout/FormLayouts.h"
+#include "toolkit/layout/LayoutReader.h"
+#include "toolkit/graphics/Resources.h"
 
 namespace {
 

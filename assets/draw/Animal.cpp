@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Palette.h"
-#include "Pictures.h"
-#include "Xorshift32.h"
+#include "assets/draw/Palette.h"
+#include "assets/draw/Pictures.h"
+#include "assets/draw/Xorshift32.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Assets.h"
+#include "assets/draw/Assets.h"
 
-#include "BmpWriter.h"
-#include "Pictures.h"
-#include "PngWriter.h"
+#include "assets/draw/BmpWriter.h"
+#include "assets/draw/Pictures.h"
+#include "assets/draw/PngWriter.h"
 
 const std::vector<int>& DesktopIconSizes() {
   static const std::vector<int> sizes{16, 32, 48, 64, 128, 256};

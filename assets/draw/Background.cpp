@@ -1,9 +1,9 @@
 // The board seen from above in three bands: a grey road with white lane
 // marks on the left, a pavement of square slabs, and a speckled field of
 // grass and earth to the right.
-#include "Palette.h"
-#include "Pictures.h"
-#include "Xorshift32.h"
+#include "assets/draw/Palette.h"
+#include "assets/draw/Pictures.h"
+#include "assets/draw/Xorshift32.h"
 
 namespace {
 

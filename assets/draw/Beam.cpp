@@ -2,9 +2,9 @@
 // and a few white-hot sparks. The game shows its top-left 70 x 9 pixels.
 #include <array>
 
-#include "Palette.h"
-#include "Pictures.h"
-#include "Xorshift32.h"
+#include "assets/draw/Palette.h"
+#include "assets/draw/Pictures.h"
+#include "assets/draw/Xorshift32.h"
 
 namespace {
 

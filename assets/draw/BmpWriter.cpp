@@ -1,4 +1,4 @@
-#include "BmpWriter.h"
+#include "assets/draw/BmpWriter.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Canvas24.h"
+#include "assets/draw/Canvas24.h"
 
 // Header, then rows bottom-up in blue, green, red order, each padded to 4 bytes.
 std::vector<std::uint8_t> EncodeBmp24(const Canvas24& picture);

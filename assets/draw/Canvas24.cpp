@@ -1,4 +1,4 @@
-#include "Canvas24.h"
+#include "assets/draw/Canvas24.h"
 
 #include <algorithm>
 #include <cstdlib>

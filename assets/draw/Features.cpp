@@ -1,6 +1,6 @@
-#include "Features.h"
+#include "assets/draw/Features.h"
 
-#include "Palette.h"
+#include "assets/draw/Palette.h"
 
 using namespace colours;
 

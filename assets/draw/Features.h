@@ -1,6 +1,6 @@
 #pragma once
 // Face parts the two aliens share, so they look like one kind of creature.
-#include "Canvas24.h"
+#include "assets/draw/Canvas24.h"
 
 // A big black eye filling the box, with a white glint near its top left.
 void PaintBigEye(Canvas24& c, int left, int top, int right, int bottom);

@@ -1,9 +1,9 @@
 // The first alien: a cyan creature with a big head under a blue top with a
 // magenta band, big black eyes and a toothy grin, holding two small magenta
 // gadgets out on short arms. It stands in the upper part of its picture.
-#include "Features.h"
-#include "Palette.h"
-#include "Pictures.h"
+#include "assets/draw/Features.h"
+#include "assets/draw/Palette.h"
+#include "assets/draw/Pictures.h"
 
 namespace {
 

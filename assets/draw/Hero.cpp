@@ -2,8 +2,8 @@
 // joined by a hose to the gun he holds out with both arms. The gun is an
 // outline with a see-through inside; its barrel ends at the right edge,
 // where the beam comes out.
-#include "Palette.h"
-#include "Pictures.h"
+#include "assets/draw/Palette.h"
+#include "assets/draw/Pictures.h"
 
 namespace {
 

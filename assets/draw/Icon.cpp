@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Palette.h"
-#include "Pictures.h"
+#include "assets/draw/Palette.h"
+#include "assets/draw/Pictures.h"
 
 namespace {
 

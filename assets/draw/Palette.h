@@ -1,6 +1,6 @@
 #pragma once
 // The flat colours the pictures and the icon are painted in.
-#include "Canvas24.h"
+#include "assets/draw/Canvas24.h"
 
 namespace colours {
 

@@ -2,8 +2,8 @@
 // One function per picture of the game, each painting it from scratch.
 #include <vector>
 
-#include "Canvas24.h"
-#include "RgbaPicture.h"
+#include "assets/draw/Canvas24.h"
+#include "assets/draw/RgbaPicture.h"
 
 // The board: road, pavement and field.
 Canvas24 DrawBackground();

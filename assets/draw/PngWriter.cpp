@@ -1,4 +1,4 @@
-#include "PngWriter.h"
+#include "assets/draw/PngWriter.h"
 
 #include <zlib.h>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RgbaPicture.h"
+#include "assets/draw/RgbaPicture.h"
 
 // Signature, header, one data chunk compressed by zlib at its best level
 // (every row unfiltered), end. The same picture always gives the same bytes

@@ -1,4 +1,4 @@
-#include "RgbaPicture.h"
+#include "assets/draw/RgbaPicture.h"
 
 #include <stdexcept>
 

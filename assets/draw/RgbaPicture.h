@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Canvas24.h"
+#include "assets/draw/Canvas24.h"
 
 struct RgbaPicture {
   int width = 0;

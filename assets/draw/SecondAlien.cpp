@@ -1,8 +1,8 @@
 // The second alien, the first one's kin: a brown body under a tall blue
 // head with big black eyes and a toothy grin, magenta hands and emblem.
-#include "Features.h"
-#include "Palette.h"
-#include "Pictures.h"
+#include "assets/draw/Features.h"
+#include "assets/draw/Palette.h"
+#include "assets/draw/Pictures.h"
 
 namespace {
 

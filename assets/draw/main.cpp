@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "Assets.h"
+#include "assets/draw/Assets.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -5,7 +5,7 @@
 
 #include "game/Form1.h"
 #include "game/Texts.h"
-#include "support/ScriptedAppTest.h"
+#include "tests/support/ScriptedAppTest.h"
 
 class GameTest : public ScriptedAppTest {
  protected:

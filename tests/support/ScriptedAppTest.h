@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "toolkit/FormLayouts.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TMessageBox.h"
-#include "toolkit/VirtualKeys.h"
+#include "toolkit/layout/FormLayouts.h"
+#include "toolkit/application/TApplication.h"
+#include "toolkit/widgets/TMessageBox.h"
+#include "toolkit/base/VirtualKeys.h"
 #include "toolkit/headless/HeadlessWindowSystem.h"
 
 using namespace std::chrono_literals;

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "support/ScriptedAppTest.h"
-#include "toolkit/TBitmap.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TProgressBar.h"
-#include "toolkit/TTimer.h"
+#include "tests/support/ScriptedAppTest.h"
+#include "toolkit/graphics/TBitmap.h"
+#include "toolkit/widgets/TForm.h"
+#include "toolkit/widgets/TImage.h"
+#include "toolkit/widgets/TProgressBar.h"
+#include "toolkit/widgets/TTimer.h"
 
 class TTestForm : public TForm {
  public:

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/TextRenderer.h"
+#include "toolkit/graphics/TextRenderer.h"
 
 constexpr TColor kWhite = RGB(255, 255, 255);
 

@@ -1,6 +1,6 @@
 // Converts a picture file at build time into a C++ source holding its pixels
 // as read-only data, registered under a resource name (PictureRegistration in
-// toolkit/Resources.h), so that the program decodes nothing at start. Decodes
+// toolkit/graphics/Resources.h), so that the program decodes nothing at start. Decodes
 // with the toolkit's own readers.
 //   convert_picture bmp FILE NAME OUTPUT.cpp   a TBitmap: 0x00RRGGBB and its runs
 //   convert_picture ico FILE NAME OUTPUT.cpp   an icon size: 0xAARRGGBB
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/TBitmap.h"
-#include "toolkit/TIcon.h"
+#include "toolkit/graphics/TBitmap.h"
+#include "toolkit/graphics/TIcon.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string Source(const std::string& input, const std::string& name, int width,
   // every clone, so the compiler cache serves them all.
   const std::string file = std::filesystem::path(input).filename().string();
   std::string out = "// Generated from " + file + " by convert_picture; do not edit.\n";
-  out += "#include <cstdint>\n\n#include \"toolkit/Resources.h\"\n\nnamespace {\n";
+  out += "#include <cstdint>\n\n#include \"toolkit/graphics/Resources.h\"\n\nnamespace {\n";
   out += "// " + std::to_string(width) + " x " + std::to_string(height) + ", top row first.\n";
   out += "constexpr std::uint32_t kPixels[] = {\n";
   Items(out, pixels, 8, Hex);

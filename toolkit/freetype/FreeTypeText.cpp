@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Cp1252.h"
-#include "toolkit/Exceptions.h"
+#include "toolkit/base/Cp1252.h"
+#include "toolkit/base/Exceptions.h"
 
 namespace {
 

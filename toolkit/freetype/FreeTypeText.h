@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "toolkit/TextRenderer.h"
+#include "toolkit/graphics/TextRenderer.h"
 
 class FreeTypeText final : public TextRenderer {
  public:

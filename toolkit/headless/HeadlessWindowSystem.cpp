@@ -1,8 +1,8 @@
-#include "HeadlessWindowSystem.h"
+#include "toolkit/headless/HeadlessWindowSystem.h"
 
 #include <algorithm>
 
-#include "../freetype/BuiltInFont.h"
+#include "toolkit/freetype/BuiltInFont.h"
 
 std::unique_ptr<TextRenderer> HeadlessWindowSystem::CreateTextRenderer() { return CreateBuiltInFontText(); }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../WindowSystem.h"
+#include "toolkit/loop/WindowSystem.h"
 
 // Thrown out of the toolkit's loop when it waits and the script has nothing
 // left. Not a std::exception, so no error report catches it.

@@ -1,6 +1,6 @@
-#include "KeyMap.h"
+#include "toolkit/sdl/KeyMap.h"
 
-#include "../VirtualKeys.h"
+#include "toolkit/base/VirtualKeys.h"
 
 namespace {
 

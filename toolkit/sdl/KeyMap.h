@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "../Types.h"
+#include "toolkit/base/Types.h"
 
 // The virtual-key code of a pressed key, or nothing for a key no handler knows.
 // Letters follow the keyboard layout where it gives a Latin letter and the key's

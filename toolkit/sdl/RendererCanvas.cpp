@@ -1,8 +1,8 @@
-#include "RendererCanvas.h"
+#include "toolkit/sdl/RendererCanvas.h"
 
 #include <string>
 
-#include "../Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 
 RendererCanvas::RendererCanvas(SDL_Window* window) {
   // SDL's own choice of renderer reports only that none matched: each is

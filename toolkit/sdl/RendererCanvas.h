@@ -5,7 +5,7 @@
 // A window painted through an accelerated SDL renderer (OpenGL): the
 // framebuffer's changed rectangles go into a texture of its size, which then
 // covers the window's drawable. For window systems with no software surface.
-#include "WindowCanvas.h"
+#include "toolkit/sdl/WindowCanvas.h"
 
 class RendererCanvas : public WindowCanvas {
  public:

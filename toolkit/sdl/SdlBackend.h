@@ -5,7 +5,7 @@
 // The window system on SDL2, for the program to create without seeing SDL.
 #include <memory>
 
-#include "../WindowSystem.h"
+#include "toolkit/loop/WindowSystem.h"
 
 // Opens the display; throws EWindowSystemError naming what failed when there
 // is none to open.

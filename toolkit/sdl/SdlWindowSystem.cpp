@@ -1,4 +1,4 @@
-#include "SdlWindowSystem.h"
+#include "toolkit/sdl/SdlWindowSystem.h"
 
 #include <poll.h>
 
@@ -11,20 +11,20 @@
 #include <stdexcept>
 #include <string>
 
-#include "../Exceptions.h"
-#include "../Scaling.h"
-#include "../freetype/BuiltInFont.h"
-#include "SdlBackend.h"
-#include "KeyMap.h"
-#include "VideoDriver.h"
-#include "WaylandConnection.h"
-#include "WaylandScale.h"
-#include "X11Connection.h"
-#include "X11KeyRelease.h"
-#include "X11Window.h"
-#include "XDensity.h"
-#include "XErrors.h"
-#include "XWindowIcon.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/Scaling.h"
+#include "toolkit/freetype/BuiltInFont.h"
+#include "toolkit/sdl/SdlBackend.h"
+#include "toolkit/sdl/KeyMap.h"
+#include "toolkit/sdl/VideoDriver.h"
+#include "toolkit/sdl/WaylandConnection.h"
+#include "toolkit/sdl/WaylandScale.h"
+#include "toolkit/sdl/X11Connection.h"
+#include "toolkit/sdl/X11KeyRelease.h"
+#include "toolkit/sdl/X11Window.h"
+#include "toolkit/sdl/XDensity.h"
+#include "toolkit/sdl/XErrors.h"
+#include "toolkit/sdl/XWindowIcon.h"
 
 namespace {
 

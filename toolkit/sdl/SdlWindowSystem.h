@@ -12,11 +12,11 @@
 #include <memory>
 #include <optional>
 
-#include "../WindowSystem.h"
-#include "SignalPipe.h"
-#include "WaylandConnection.h"
-#include "WindowCanvas.h"
-#include "X11Connection.h"
+#include "toolkit/loop/WindowSystem.h"
+#include "toolkit/sdl/SignalPipe.h"
+#include "toolkit/sdl/WaylandConnection.h"
+#include "toolkit/sdl/WindowCanvas.h"
+#include "toolkit/sdl/X11Connection.h"
 
 class SdlWindowSystem : public WindowSystem {
  public:

@@ -1,4 +1,4 @@
-#include "SignalPipe.h"
+#include "toolkit/sdl/SignalPipe.h"
 
 #include <fcntl.h>
 #include <unistd.h>

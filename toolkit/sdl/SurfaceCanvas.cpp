@@ -1,4 +1,4 @@
-#include "SurfaceCanvas.h"
+#include "toolkit/sdl/SurfaceCanvas.h"
 
 #include <cstdint>
 #include <cstring>

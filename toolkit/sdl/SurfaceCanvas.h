@@ -4,7 +4,7 @@
 #endif
 // A window painted through SDL's window surface: on X11 shared memory the
 // framebuffer draws into directly.
-#include "WindowCanvas.h"
+#include "toolkit/sdl/WindowCanvas.h"
 
 class SurfaceCanvas : public WindowCanvas {
  public:

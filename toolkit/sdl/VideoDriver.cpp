@@ -1,6 +1,6 @@
-#include "VideoDriver.h"
+#include "toolkit/sdl/VideoDriver.h"
 
-#include "../Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 
 namespace {
 const std::string kCannotOpen = "Cannot open the display: ";

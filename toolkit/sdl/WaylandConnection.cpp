@@ -1,4 +1,4 @@
-#include "WaylandConnection.h"
+#include "toolkit/sdl/WaylandConnection.h"
 
 #include <SDL_syswm.h>
 #include <wayland-client.h>

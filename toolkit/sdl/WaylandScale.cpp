@@ -1,4 +1,4 @@
-#include "WaylandScale.h"
+#include "toolkit/sdl/WaylandScale.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
-#include "WindowCanvas.h"
+#include "toolkit/sdl/WindowCanvas.h"
 
-#include "RendererCanvas.h"
-#include "SurfaceCanvas.h"
+#include "toolkit/sdl/RendererCanvas.h"
+#include "toolkit/sdl/SurfaceCanvas.h"
 
 std::unique_ptr<WindowCanvas> CreateWindowCanvas(SDL_Window* window) {
   // SDL makes a window's software surface on first request, where its video

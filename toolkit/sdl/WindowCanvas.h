@@ -10,8 +10,8 @@
 #include <optional>
 #include <span>
 
-#include "../Framebuffer.h"
-#include "../WindowSystem.h"
+#include "toolkit/graphics/Framebuffer.h"
+#include "toolkit/loop/WindowSystem.h"
 
 class WindowCanvas {
  public:

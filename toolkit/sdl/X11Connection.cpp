@@ -1,6 +1,6 @@
-#include "X11Connection.h"
+#include "toolkit/sdl/X11Connection.h"
 
-#include "X11Handle.h"
+#include "toolkit/sdl/X11Handle.h"
 
 std::optional<X11Connection> X11Connection::Of(SDL_Window* window) {
   const std::optional<X11Handle> x = X11HandleOf(window);

@@ -1,4 +1,4 @@
-#include "X11Handle.h"
+#include "toolkit/sdl/X11Handle.h"
 
 #include <SDL_syswm.h>
 

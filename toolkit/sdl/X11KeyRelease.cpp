@@ -1,6 +1,6 @@
-#include "X11KeyRelease.h"
+#include "toolkit/sdl/X11KeyRelease.h"
 
-#include "X11Handle.h"
+#include "toolkit/sdl/X11Handle.h"
 
 // Xlib's event filters, as input methods use them; exported by libX11 but
 // declared in no public header.

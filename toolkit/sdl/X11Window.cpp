@@ -1,4 +1,4 @@
-#include "X11Window.h"
+#include "toolkit/sdl/X11Window.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "X11Handle.h"
+#include "toolkit/sdl/X11Handle.h"
 
 namespace {
 

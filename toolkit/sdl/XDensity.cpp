@@ -1,4 +1,4 @@
-#include "XDensity.h"
+#include "toolkit/sdl/XDensity.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>

@@ -1,4 +1,4 @@
-#include "XErrors.h"
+#include "toolkit/sdl/XErrors.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>

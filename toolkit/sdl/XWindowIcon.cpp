@@ -1,10 +1,10 @@
-#include "XWindowIcon.h"
+#include "toolkit/sdl/XWindowIcon.h"
 
 #include <X11/Xatom.h>
 
 #include <vector>
 
-#include "X11Handle.h"
+#include "toolkit/sdl/X11Handle.h"
 
 void SetXWindowIconSizes(SDL_Window* window, const TIcon& icon) {
   if (icon.Empty()) return;

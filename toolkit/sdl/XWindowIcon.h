@@ -5,7 +5,7 @@
 // Every size of a window's icon for X11 window managers and task bars.
 #include <SDL.h>
 
-#include "../TIcon.h"
+#include "toolkit/graphics/TIcon.h"
 
 // Sets the window's _NET_WM_ICON to all the icon's sizes (SDL 2.26 sets only
 // one). Does nothing when the window is not on X11.

@@ -1,10 +1,10 @@
-#include "Desktop.h"
+#include "toolkit/web/Desktop.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "../Cp1252.h"
-#include "../Utf8.h"
+#include "toolkit/base/Cp1252.h"
+#include "toolkit/base/Utf8.h"
 
 namespace {
 

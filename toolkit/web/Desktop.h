@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "../Framebuffer.h"
-#include "../TextRenderer.h"
-#include "../WindowSystem.h"
+#include "toolkit/graphics/Framebuffer.h"
+#include "toolkit/graphics/TextRenderer.h"
+#include "toolkit/loop/WindowSystem.h"
 
 class Desktop {
  public:

@@ -1,9 +1,9 @@
-#include "KeyMap.h"
+#include "toolkit/web/KeyMap.h"
 
 #include <array>
 #include <utility>
 
-#include "../VirtualKeys.h"
+#include "toolkit/base/VirtualKeys.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "../Types.h"
+#include "toolkit/base/Types.h"
 
 // The virtual-key code of a key event with the given `keyCode` and `key`, or
 // nothing for a key no handler knows. Browsers give the desktop's codes in

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "../WindowSystem.h"
+#include "toolkit/loop/WindowSystem.h"
 
 // The page's canvas; throws EWindowSystemError when the page has none. When
 // it is destroyed the page shows what it has for the program's end.

@@ -1,4 +1,4 @@
-#include "WebWindowSystem.h"
+#include "toolkit/web/WebWindowSystem.h"
 
 #include <emscripten.h>
 
@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "../Exceptions.h"
-#include "../Scaling.h"
-#include "../freetype/BuiltInFont.h"
-#include "KeyMap.h"
-#include "WebBackend.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/Scaling.h"
+#include "toolkit/freetype/BuiltInFont.h"
+#include "toolkit/web/KeyMap.h"
+#include "toolkit/web/WebBackend.h"
 
 // The page's side is Page.js (Module.kunoPage).
 // NOLINTBEGIN: emscripten's glue macros

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "../WindowSystem.h"
-#include "Desktop.h"
+#include "toolkit/loop/WindowSystem.h"
+#include "toolkit/web/Desktop.h"
 
 class WebWindowSystem : public WindowSystem {
  public:

@@ -1,10 +1,10 @@
-#include "GdiText.h"
+#include "toolkit/win32/GdiText.h"
 
 #include <algorithm>
 
-#include "../Cp1252.h"
-#include "TopDownDib.h"
-#include "Win32Error.h"
+#include "toolkit/base/Cp1252.h"
+#include "toolkit/win32/TopDownDib.h"
+#include "toolkit/win32/Win32Error.h"
 
 namespace {
 

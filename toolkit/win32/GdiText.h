@@ -13,8 +13,8 @@
 #include <string_view>
 #include <utility>
 
-#include "../TextRenderer.h"
-#include "Win32Api.h"
+#include "toolkit/graphics/TextRenderer.h"
+#include "toolkit/win32/Win32Api.h"
 
 class GdiText final : public TextRenderer {
  public:

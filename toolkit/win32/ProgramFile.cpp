@@ -1,9 +1,9 @@
-#include "Win32Api.h"
+#include "toolkit/win32/Win32Api.h"
 
 #include <string>
 
-#include "Win32Backend.h"
-#include "WideText.h"
+#include "toolkit/win32/Win32Backend.h"
+#include "toolkit/win32/WideText.h"
 
 std::string Win32ProgramFile() {
   // Paths may be longer than MAX_PATH: grow until the whole path fits.

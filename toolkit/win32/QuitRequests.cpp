@@ -1,6 +1,6 @@
-#include "QuitRequests.h"
+#include "toolkit/win32/QuitRequests.h"
 
-#include "Win32Error.h"
+#include "toolkit/win32/Win32Error.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // Requests to end the process from its console (Ctrl+C, Ctrl+Break, the
 // console closed, log-off, shut-down), kept in an event object that the wait
 // for input watches, so a request wakes it at once.
-#include "Win32Api.h"
+#include "toolkit/win32/Win32Api.h"
 
 class QuitRequests {
  public:

@@ -1,4 +1,4 @@
-#include "TopDownDib.h"
+#include "toolkit/win32/TopDownDib.h"
 
 HBITMAP CreateTopDownDib(int width, int height, void** bits) {
   BITMAPINFO info{};

@@ -1,6 +1,6 @@
-#include "WideText.h"
+#include "toolkit/win32/WideText.h"
 
-#include "Win32Api.h"
+#include "toolkit/win32/Win32Api.h"
 
 std::wstring WideFromUtf8(const std::string& text) {
   if (text.empty()) return {};

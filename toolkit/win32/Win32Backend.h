@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../WindowSystem.h"
+#include "toolkit/loop/WindowSystem.h"
 
 // Registers the window class; throws EWindowSystemError naming what failed.
 std::unique_ptr<WindowSystem> CreateWin32WindowSystem();

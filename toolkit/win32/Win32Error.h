@@ -5,6 +5,6 @@
 // The error of a Win32 call that failed, named with Windows' error number.
 #include <string>
 
-#include "../Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 
 EWindowSystemError Win32Error(const std::string& what);

@@ -1,10 +1,10 @@
-#include "Win32Icon.h"
+#include "toolkit/win32/Win32Icon.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "TopDownDib.h"
+#include "toolkit/win32/TopDownDib.h"
 
 namespace {
 

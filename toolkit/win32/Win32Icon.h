@@ -3,8 +3,8 @@
 #error "toolkit/win32 is a window-system backend: only targets linking toolkit_win32 may include its headers"
 #endif
 // Window icons for Windows, made from the toolkit's icon pictures.
-#include "../TIcon.h"
-#include "Win32Api.h"
+#include "toolkit/graphics/TIcon.h"
+#include "toolkit/win32/Win32Api.h"
 
 // An icon handle owned by its holder, destroyed with it.
 class Win32Icon {

@@ -1,4 +1,4 @@
-#include "Win32WindowSystem.h"
+#include "toolkit/win32/Win32WindowSystem.h"
 
 #include <windowsx.h>
 
@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "../Exceptions.h"
-#include "GdiText.h"
-#include "Win32Backend.h"
-#include "WideText.h"
-#include "Win32Error.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/win32/GdiText.h"
+#include "toolkit/win32/Win32Backend.h"
+#include "toolkit/win32/WideText.h"
+#include "toolkit/win32/Win32Error.h"
 
 namespace {
 

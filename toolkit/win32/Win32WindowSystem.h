@@ -9,10 +9,10 @@
 #include <map>
 #include <optional>
 
-#include "../WindowSystem.h"
-#include "Win32Api.h"
-#include "QuitRequests.h"
-#include "Win32Icon.h"
+#include "toolkit/loop/WindowSystem.h"
+#include "toolkit/win32/Win32Api.h"
+#include "toolkit/win32/QuitRequests.h"
+#include "toolkit/win32/Win32Icon.h"
 
 class Win32WindowSystem : public WindowSystem {
  public:

@@ -1,0 +1,62 @@
+// Which video driver the SDL backend asks for, and what it reports when the
+// display cannot be opened.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/sdl/VideoDriver.h"
+
+namespace {
+
+using Environment = std::map<std::string, std::string>;
+
+VideoDriverChoice Choose(const Environment& env) {
+  return ChooseVideoDriver([&](const char* name) -> const char* {
+    const auto it = env.find(name);
+    return it == env.end() ? nullptr : it->second.c_str();
+  });
+}
+
+TEST(VideoDriver, FollowsTheEnvironmentAndNamesTheDisplayItTried) {
+  struct Row {
+    Environment env;
+    std::optional<std::string> driver;
+    std::string failure;
+  };
+  const Row rows[] = {
+      {{{"DISPLAY", ":5"}}, "x11", "Cannot open the display: nothing answers at DISPLAY=:5"},
+      {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+       "x11",
+       "Cannot open the display: nothing answers at DISPLAY=:0"},
+      {{{"WAYLAND_DISPLAY", "wayland-1"}},
+       "wayland",
+       "Cannot open the display: nothing answers at WAYLAND_DISPLAY=wayland-1"},
+      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-1"}},
+       "wayland",
+       "Cannot open the display: nothing answers at WAYLAND_DISPLAY=wayland-1"},
+      {{{"SDL_VIDEODRIVER", "offscreen"}, {"DISPLAY", ":0"}},
+       std::nullopt,
+       "Cannot open the display: SDL_VIDEODRIVER=offscreen failed: why"},
+  };
+  for (const Row& r : rows) {
+    const VideoDriverChoice choice = Choose(r.env);
+    EXPECT_EQ(choice.Driver, r.driver) << r.failure;
+    EXPECT_EQ(choice.Failure("why"), r.failure);
+  }
+}
+
+TEST(VideoDriver, WithoutAnyDisplayFailsAtOnce) {
+  for (const Environment& env : {Environment{}, Environment{{"DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}}) {
+    try {
+      Choose(env);
+      ADD_FAILURE() << "no failure";
+    } catch (const EWindowSystemError& e) {
+      EXPECT_STREQ(e.what(), "Cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+  }
+}
+
+}  // namespace

@@ -1,4 +1,0 @@
-#pragma once
-// Lower case of one Unicode character by the platform's own tables, whatever
-// the program's locale is (toolkit/posix/, toolkit/win32/).
-char32_t LowerCase(char32_t c);

@@ -1,0 +1,42 @@
+#pragma once
+// Data built into the program (layouts, pictures), found by resource name.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "toolkit/graphics/TBitmap.h"
+
+// Throws EResNotFound ("Ressource NAME nicht gefunden") when there is none.
+std::span<const std::uint8_t> FindResource(const std::string& name);
+
+// Generated code registers each embedded file through a static instance.
+struct ResourceRegistration {
+  ResourceRegistration(const char* name, const std::uint8_t* data, std::size_t size);
+};
+
+// A picture converted when the program was built (embed_picture in
+// cmake/Embed.cmake): read-only pixels, one 32-bit word each, top row first;
+// 0x00RRGGBB for a TBitmap, 0xAARRGGBB for an icon size.
+struct PictureResource {
+  int Width = 0;
+  int Height = 0;
+  const std::uint32_t* Pixels = nullptr;
+  // For a TBitmap, its runs worked out at build time: row y's are
+  // Runs[RowRuns[y]] up to Runs[RowRuns[y + 1]]. Null for an icon size.
+  const TBitmap::Run* Runs = nullptr;
+  const std::uint32_t* RowRuns = nullptr;
+};
+
+// Pictures have their own names, apart from the files above. Throws
+// EResNotFound ("Ressource NAME nicht gefunden") when there is none.
+const PictureResource& FindPicture(const std::string& name);
+[[nodiscard]] bool HasPicture(const std::string& name);
+// The names of the pictures that start with `prefix`, in order.
+[[nodiscard]] std::vector<std::string> PictureNamesStartingWith(const std::string& prefix);
+
+// Generated code registers each converted picture through a static instance.
+struct PictureRegistration {
+  PictureRegistration(const char* name, const PictureResource& picture);
+};

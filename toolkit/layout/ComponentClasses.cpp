@@ -1,0 +1,17 @@
+// The classes a stored layout can name. A new class is made known here.
+#include <array>
+
+#include "toolkit/properties/ComponentClass.h"
+#include "toolkit/widgets/TButton.h"
+#include "toolkit/widgets/TImage.h"
+#include "toolkit/widgets/TLabel.h"
+#include "toolkit/widgets/TProgressBar.h"
+#include "toolkit/widgets/TTimer.h"
+
+const ComponentClass* FindComponentClass(const std::string& name) {
+  static const std::array kClasses{&TImage::Class(), &TLabel::Class(), &TProgressBar::Class(),
+                                   &TButton::Class(), &TTimer::Class()};
+  for (const ComponentClass* c : kClasses)
+    if (c->Name() == name) return c;
+  return nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The modal message box: a small window with a text and one "OK" button that
+// is both default and cancel and holds the focus. While it is open, every
+// other window of the program is disabled and the application's loop runs
+// nested inside Execute.
+#include <string>
+
+#include "toolkit/widgets/TWindow.h"
+
+class TButton;
+class TLabel;
+
+enum class BoxIcon : std::uint8_t { None, Error };
+
+class TMessageBox : public TWindow {
+ public:
+  TMessageBox(TApplication& app, std::string caption, std::string text, BoxIcon icon = BoxIcon::None);
+
+  // Shows the box and returns once the player closed it, or at the end of the
+  // loop turn in which the application's terminated flag is (or was) set.
+  void Execute();
+
+  // The caption in UTF-8, the text in code page 1252.
+  [[nodiscard]] const std::string& Caption() const { return caption_; }
+  [[nodiscard]] const std::string& Text() const { return text_; }
+  [[nodiscard]] BoxIcon Icon() const { return icon_; }
+  [[nodiscard]] TRect ButtonRect() const;
+
+  // Ctrl+C copies the text; other keys go to the button.
+  void KeyDown(Word key, TShiftState shift) override;
+
+ protected:
+  [[nodiscard]] WindowOptions CreateOptions() const override;
+
+ private:
+  // Wraps the text to at most half the screen's width and places the
+  // controls; the box takes its size from them.
+  void Layout();
+
+  std::string caption_;
+  std::string text_;
+  BoxIcon icon_;
+  TLabel* label_ = nullptr;
+  TButton* ok_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// Shows `text` in a message box captioned with the application title and
+// waits until it is closed.
+void ShowMessage(const std::string& text);
