@@ -4,6 +4,7 @@
 
 #include "app/Platform.h"
 #include "app/StartupFailure.h"
+#include "toolkit/application/TApplication.h"
 #include "toolkit/widgets/TMessageBox.h"
 
 // Without the application there is no display to show it on, and standard

@@ -2,7 +2,7 @@
 
 #include "game/Rules.h"
 #include "game/Texts.h"
-#include "toolkit/widgets/TMessageBox.h"
+#include "toolkit/application/ShowMessage.h"
 
 using rules::Sum;
 

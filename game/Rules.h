@@ -4,15 +4,16 @@
 #include <cstdint>
 
 #include "toolkit/base/Types.h"
+#include "toolkit/base/VirtualKeys.h"
 
 namespace rules {
 
-// Keys, as virtual-key codes.
-constexpr Word kRightKey = 39;
-constexpr Word kLeftKey = 37;
-constexpr Word kUpKey = 38;
-constexpr Word kDownKey = 40;
-constexpr Word kFireKey = 32;
+// The keys the game answers.
+constexpr Word kRightKey = vk::Right;
+constexpr Word kLeftKey = vk::Left;
+constexpr Word kUpKey = vk::Up;
+constexpr Word kDownKey = vk::Down;
+constexpr Word kFireKey = vk::Space;
 
 constexpr std::int32_t kSidewaysStep = 10;
 constexpr std::int32_t kUpDownStep = 20;

@@ -25,7 +25,7 @@ class DenseDesktop : public ScriptedAppTest, public ::testing::WithParamInterfac
 TEST_P(DenseDesktop, GameLayoutIsKeptAndTheWindowMagnified) {
   const int k = GetParam().second;
   app_.CreateForm(Form1);
-  EXPECT_EQ(app_.Scale(), k);
+  EXPECT_EQ(app_.Loop().Scale(), k);
   EXPECT_EQ(Form1->Font().Height, -11);
   EXPECT_EQ(Form1->Image3->BoundsRect(), (TRect{550, 200, 701, 472}));
   EXPECT_EQ(Form1->Label1->Height(), 13);
@@ -63,7 +63,7 @@ TEST_P(FramedWindow, IsTheOuterSizeAndTheFormTakesTheClientAreaLeft) {
   const FramedCase& c = GetParam();
   ws_.FrameWindows(c.Frame);
   app_.CreateForm(Form1);
-  const int k = app_.Scale();
+  const int k = app_.Loop().Scale();
   const auto& options = ws_.WindowById(*Form1->Handle()).Options;
   EXPECT_EQ(options.OuterWidth, 748 * k);
   EXPECT_EQ(options.OuterHeight, 534 * k);

@@ -7,6 +7,7 @@
 
 #include "toolkit/layout/FormLayouts.h"
 #include "toolkit/application/TApplication.h"
+#include "toolkit/application/ShowMessage.h"
 #include "toolkit/widgets/TMessageBox.h"
 #include "toolkit/base/VirtualKeys.h"
 #include "toolkit/headless/HeadlessWindowSystem.h"

@@ -80,7 +80,7 @@ class TestFormApp : public ScriptedAppTest {
   }
 
   // A timer owned by the form.
-  TTimer* AddTimer() { return form_->Add(std::make_unique<TTimer>(app_)); }
+  TTimer* AddTimer() { return form_->Add(std::make_unique<TTimer>(app_.Loop())); }
 
   // The key-downs the form's handler saw, in order.
   struct KeyCall {

@@ -1,24 +1,14 @@
 #include "toolkit/application/TApplication.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-#include <utility>
-
 #include "toolkit/application/ApplicationTitle.h"
-#include "toolkit/base/Exceptions.h"
-#include "toolkit/base/Scaling.h"
 #include "toolkit/widgets/TForm.h"
 #include "toolkit/widgets/TMessageBox.h"
-#include "toolkit/widgets/TTimer.h"
-#include "toolkit/widgets/TWindow.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(WindowSystem& backend, const std::string& programFile)
-    : backend_(backend),
-      text_(backend.CreateTextRenderer()),
-      scale_(DeviceScale(backend.PixelsPerInch())),
+    : text_(backend.CreateTextRenderer()),
+      loop_(backend, [this](const std::exception& e) { ShowException(e); }),
       title_(ApplicationTitleFromPath(programFile)) {
   Application = this;
   // Converted when the program was built: MAINICON from the .ico file, with
@@ -27,7 +17,7 @@ TApplication::TApplication(WindowSystem& backend, const std::string& programFile
 }
 
 TApplication::~TApplication() {
-  // Forms and timers still need the application while they go.
+  // Forms and timers still need the loop while they go.
   DestroyComponents();
   if (Application == this) Application = nullptr;
 }
@@ -36,108 +26,14 @@ void TApplication::AdoptForm(TForm* form) {
   if (mainForm_ != nullptr) return;
   form->CreateHandle();
   mainForm_ = form;
+  loop_.SetMainWindow(form);
 }
 
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
   mainForm_->Show();
-  backend_.FocusWindow(*mainForm_->Handle());
-  while (!terminated_) HandleMessage();
-}
-
-WindowId TApplication::CreateWindow(WindowOptions options) {
-  // Layout values far out of any screen stay within int once magnified.
-  auto device = [&](int v) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} * scale_, INT_MIN, INT_MAX));
-  };
-  options.Left = device(options.Left);
-  options.Top = device(options.Top);
-  options.ClientWidth = device(options.ClientWidth);
-  options.ClientHeight = device(options.ClientHeight);
-  options.OuterWidth = device(options.OuterWidth);
-  options.OuterHeight = device(options.OuterHeight);
-  return backend_.CreateWindow(options);
-}
-
-int TApplication::LayoutSide(int deviceSide) const {
-  // The client area covers every device pixel, the last layout pixel perhaps in part.
-  return (deviceSide + scale_ - 1) / scale_;
-}
-
-std::optional<TPoint> TApplication::ClientSize(WindowId id) const {
-  const std::optional<TPoint> size = backend_.ClientSize(id);
-  if (!size) return std::nullopt;
-  return TPoint{LayoutSide(size->X), LayoutSide(size->Y)};
-}
-
-TPoint TApplication::ScreenSize() const {
-  const TPoint screen = backend_.ScreenSize();
-  return {screen.X / scale_, screen.Y / scale_};
-}
-
-void TApplication::Terminate() { ++quitRequests_; }
-
-void TApplication::HandleMessage() {
-  if (ProcessMessage()) return;
-  auto event = backend_.WaitEvent(NextDeadline());
-  if (event) input_.push_back(*event);
-  // It ended at the deadline with no input: the next turn need not look again.
-  lookedForInput_ = !event;
-}
-
-bool TApplication::ProcessMessage() {
-  if (quitRequests_ > 0) {
-    --quitRequests_;
-    terminated_ = true;
-    return true;
-  }
-  const bool looked = std::exchange(lookedForInput_, false);
-  TWindow* invalid = InvalidWindow();
-  TTimer* due = invalid == nullptr ? DueTimer() : nullptr;
-  std::optional<RawEvent> event;
-  if (!input_.empty()) {
-    event = input_.front();
-    input_.pop_front();
-  } else if ((invalid != nullptr || due != nullptr) && !looked) {
-    // Input goes before paints and ticks. With neither to do, the wait that
-    // follows this turn looks for input itself.
-    event = backend_.WaitEvent(backend_.Now());
-  }
-  // Every message is handled under the error report: whatever fails in it is
-  // shown in the error box, and the loop goes on.
-  if (event) {
-    // Presses the window system does not count are counted here, in device pixels.
-    if (event->kind == RawEvent::Kind::MouseDown && event->Clicks == 0) event->Clicks = clicks_.Press(*event);
-    Guarded([&] { Dispatch(ToLayout(*event)); });
-    return true;
-  }
-  if (invalid != nullptr) {
-    Guarded([&] { invalid->PaintInvalid(); });
-    return true;
-  }
-  if (due != nullptr) {
-    Guarded([&] { due->Tick(); });
-    return true;
-  }
-  return false;
-}
-
-TWindow* TApplication::InvalidWindow() const {
-  for (TWindow* window : windows_)
-    if (window->NeedsPaint()) return window;
-  return nullptr;
-}
-
-template <class F>
-void TApplication::Guarded(F&& handler) {
-  try {
-    handler();
-  } catch (const EAbort&) {
-    CancelCaptures(nullptr);
-  } catch (const std::exception& e) {
-    CancelCaptures(nullptr);
-    ShowException(e);
-  }
+  loop_.Backend().FocusWindow(*mainForm_->Handle());
+  loop_.Run();
 }
 
 void TApplication::ShowException(const std::exception& e) {
@@ -148,143 +44,9 @@ void TApplication::ShowException(const std::exception& e) {
   TMessageBox(*this, title_, text, BoxIcon::Error).Execute();
 }
 
-RawEvent TApplication::ToLayout(RawEvent event) const {
-  using Kind = RawEvent::Kind;
-  if (event.kind == Kind::MouseDown || event.kind == Kind::MouseUp || event.kind == Kind::MouseMove) {
-    // A point belongs to the layout pixel whose square holds it; points left
-    // of or above the window (while the mouse is captured) round down too.
-    auto floorDiv = [&](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
-    event.X = floorDiv(event.X);
-    event.Y = floorDiv(event.Y);
-  } else if (event.kind == Kind::Resize) {
-    event.Width = LayoutSide(event.Width);
-    event.Height = LayoutSide(event.Height);
-  }
-  return event;
-}
-
-void TApplication::Dispatch(const RawEvent& event) {
-  using Kind = RawEvent::Kind;
-  if (event.kind == Kind::Quit) {
-    // Without a main form (an error box at start-up) the request ends the
-    // program all the same.
-    if (mainForm_ != nullptr) mainForm_->Close();
-    else Terminate();
-    return;
-  }
-  if (event.kind == Kind::Activate) {
-    Activate(event.Window);
-    return;
-  }
-  TWindow* window = WindowOf(event.Window);
-  if (window == nullptr) return;
-  if (event.kind == Kind::Resize) {
-    window->Resized(event.Width, event.Height);
-    return;
-  }
-  if (event.kind == Kind::Expose) {
-    window->Exposed();
-    return;
-  }
-  if (!modal_.empty()) {
-    TWindow* top = modal_.back().window;
-    // A mouse capture ends when its button comes up, even under a modal
-    // window; the disabled window sees no click from it.
-    if (event.kind == Kind::MouseUp && event.Button == MouseButton::Left) CancelCaptures(top);
-    // Only the topmost modal window takes input; every other one is disabled.
-    if (window != top) return;
-  }
-  Route(*window, event);
-}
-
-void TApplication::Route(TWindow& window, const RawEvent& event) {
-  using Kind = RawEvent::Kind;
-  switch (event.kind) {
-    case Kind::KeyDown: window.KeyDown(event.Key, event.Shift); break;
-    case Kind::KeyUp: window.KeyUp(event.Key, event.Shift); break;
-    case Kind::MouseDown: window.MouseDown(event.Button, event.X, event.Y, event.Clicks); break;
-    case Kind::MouseUp: window.MouseUp(event.Button, event.X, event.Y); break;
-    case Kind::MouseMove: window.MouseMove(event.X, event.Y); break;
-    case Kind::MouseWheel: window.MouseWheel(event.Y); break;
-    case Kind::CloseRequest: window.Close(); break;
-    case Kind::Resize:
-    case Kind::Expose:
-    case Kind::Activate:
-    case Kind::Quit: break;
-  }
-}
-
-void TApplication::CancelCaptures(const TWindow* except) {
-  for (TWindow* window : windows_)
-    if (window != except) window->CancelCapture();
-}
-
-void TApplication::Activate(WindowId id) {
-  TWindow* window = WindowOf(id);
-  if (window == nullptr) return;
-  if (!modal_.empty()) {
-    // A disabled window cannot be activated: the modal window keeps the focus.
-    if (!IsModal(window)) backend_.FocusWindow(*modal_.back().window->Handle());
-    return;
-  }
-  if (focused_ == window) return;
-  focused_ = window;
-  window->Activated();
-}
-
-TWindow* TApplication::WindowOf(WindowId id) const {
-  for (TWindow* window : windows_)
-    if (window->Handle() == id) return window;
-  return nullptr;
-}
-
-bool TApplication::IsModal(const TWindow* window) const {
-  return std::any_of(modal_.begin(), modal_.end(), [&](const Modal& m) { return m.window == window; });
-}
-
-void TApplication::RemoveWindow(TWindow* window) {
-  std::erase(windows_, window);
-  if (focused_ == window) focused_ = nullptr;
-}
-
 std::vector<TMessageBox*> TApplication::OpenBoxes() const {
   std::vector<TMessageBox*> boxes;
-  for (const Modal& m : modal_)
-    if (auto* box = dynamic_cast<TMessageBox*>(m.window)) boxes.push_back(box);
+  for (LoopWindow* window : loop_.ModalWindows())
+    if (auto* box = dynamic_cast<TMessageBox*>(window)) boxes.push_back(box);
   return boxes;
-}
-
-void TApplication::UnregisterTimer(TTimer* timer) { std::erase(timers_, timer); }
-
-TTimer* TApplication::EarliestTimer() const {
-  TTimer* earliest = nullptr;
-  for (TTimer* t : timers_)
-    if (t->Deadline() && (earliest == nullptr || *t->Deadline() < *earliest->Deadline())) earliest = t;
-  return earliest;
-}
-
-TTimer* TApplication::DueTimer() const {
-  TTimer* t = EarliestTimer();
-  return t != nullptr && *t->Deadline() <= backend_.Now() ? t : nullptr;
-}
-
-std::optional<Millis> TApplication::NextDeadline() const {
-  const TTimer* t = EarliestTimer();
-  return t != nullptr ? t->Deadline() : std::nullopt;
-}
-
-void TApplication::PushModal(TWindow* window) {
-  modal_.push_back({window, focused_});
-  focused_ = window;
-}
-
-void TApplication::PopModal(TWindow* window) {
-  const auto it =
-      std::find_if(modal_.begin(), modal_.end(), [&](const Modal& m) { return m.window == window; });
-  if (it == modal_.end()) return;
-  // The saved window returns to the record without a new activation.
-  focused_ = it->savedFocus;
-  modal_.erase(it);
-  if (!modal_.empty()) backend_.FocusWindow(*modal_.back().window->Handle());
-  else if (mainForm_ != nullptr && mainForm_->Handle()) backend_.FocusWindow(*mainForm_->Handle());
 }

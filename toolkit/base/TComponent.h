@@ -1,10 +1,11 @@
 #pragma once
 // Objects and components. A component owns the components added to it and
 // destroys them, last added first, when it is destroyed.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "toolkit/base/Events.h"
 
 class TObject {
  public:
@@ -14,21 +15,17 @@ class TObject {
   virtual ~TObject() = default;
 };
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
 class TComponent : public TObject {
  public:
   ~TComponent() override;
 
   [[nodiscard]] const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  [[nodiscard]] TComponent* Owner() const { return owner_; }
 
   // Takes ownership of `component` and returns it for the caller's use.
   template <class T>
   T* Add(std::unique_ptr<T> component) {
     T* raw = component.get();
-    raw->owner_ = this;
     components_.push_back(std::move(component));
     return raw;
   }
@@ -42,6 +39,5 @@ class TComponent : public TObject {
 
  private:
   std::string name_;
-  TComponent* owner_ = nullptr;
   std::vector<std::unique_ptr<TComponent>> components_;
 };

@@ -13,7 +13,7 @@ using Millis = std::chrono::milliseconds;
 // Modifier keys and mouse buttons held during an input event.
 class TShiftState {
  public:
-  enum Flag : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssDouble = 16 };
+  enum Flag : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
   constexpr TShiftState() = default;
   constexpr TShiftState(std::uint8_t bits) : bits_(bits) {}  // NOLINT: flags combine implicitly

@@ -67,7 +67,7 @@ std::string Source(const std::string& input, const std::string& name, int width,
     starts.push_back(static_cast<std::uint32_t>(all.size()));
     // An array holds at least one item; RowRuns says how many count.
     if (all.empty()) all.push_back({0, 0});
-    out += "// Each row's stretches without the key colour.\nconstexpr TBitmap::Run kRuns[] = {\n";
+    out += "// Each row's stretches without the key colour.\nconstexpr PixelRun kRuns[] = {\n";
     Items(out, std::span<const TBitmap::Run>(all), 8, [](std::string& o, const TBitmap::Run& r) {
       o += "{" + std::to_string(r.Begin) + ", " + std::to_string(r.End) + "}";
     });

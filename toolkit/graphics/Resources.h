@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/graphics/TBitmap.h"
+#include "toolkit/graphics/PixelRun.h"
 
 // Throws EResNotFound ("Ressource NAME nicht gefunden") when there is none.
 std::span<const std::uint8_t> FindResource(const std::string& name);
@@ -25,7 +25,7 @@ struct PictureResource {
   const std::uint32_t* Pixels = nullptr;
   // For a TBitmap, its runs worked out at build time: row y's are
   // Runs[RowRuns[y]] up to Runs[RowRuns[y + 1]]. Null for an icon size.
-  const TBitmap::Run* Runs = nullptr;
+  const PixelRun* Runs = nullptr;
   const std::uint32_t* RowRuns = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/base/Types.h"
+#include "toolkit/graphics/PixelRun.h"
 
 class TBitmap {
  public:
@@ -41,11 +42,7 @@ class TBitmap {
   // The colour of the bottom-left pixel, left out when drawn transparently.
   [[nodiscard]] TColor KeyColor() const { return Pixel(0, height_ - 1); }
 
-  // A stretch of one row holding no key colour: columns [Begin, End).
-  struct Run {
-    int Begin;
-    int End;
-  };
+  using Run = PixelRun;
   // The runs of a row, left to right, so that drawing transparently copies
   // runs instead of testing pixels. A built-in picture's were worked out when
   // the program was built; other pictures' are, for all rows, at the first call.

@@ -1,4 +1,5 @@
-// The classes a stored layout can name. A new class is made known here.
+#include "toolkit/layout/ComponentClasses.h"
+
 #include <array>
 
 #include "toolkit/properties/ComponentClass.h"
@@ -8,6 +9,7 @@
 #include "toolkit/widgets/TProgressBar.h"
 #include "toolkit/widgets/TTimer.h"
 
+// A new class is made known here.
 const ComponentClass* FindComponentClass(const std::string& name) {
   static const std::array kClasses{&TImage::Class(), &TLabel::Class(), &TProgressBar::Class(),
                                    &TButton::Class(), &TTimer::Class()};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include "toolkit/layout/ComponentClasses.h"
 #include "toolkit/properties/ComponentClass.h"
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/layout/FormBinder.h"
@@ -19,9 +20,16 @@ struct Value {
   std::string text;  // the text, or the name
 };
 
-class Reader {
+class Reader : public HandlerNames {
  public:
   Reader(TForm& form, const FormBinder& binder) : form_(form), binder_(binder) {}
+
+  [[nodiscard]] std::optional<TNotifyEvent> NotifyHandler(const std::string& name) const override {
+    return binder_.NotifyHandler(form_, name);
+  }
+  [[nodiscard]] std::optional<TKeyEvent> KeyHandler(const std::string& name) const override {
+    return binder_.KeyHandler(form_, name);
+  }
 
   void Read(std::string_view text) {
     std::size_t start = 0;
@@ -70,7 +78,7 @@ class Reader {
     }
     class_ = FindComponentClass(cls);
     if (class_ == nullptr || !class_->CanCreate()) Fail("unknown class " + cls);
-    current_ = form_.Add(class_->Create(form_.App()));
+    current_ = form_.Add(class_->Create(form_.Loop()));
     current_->SetName(name);
     if (auto* control = dynamic_cast<TControl*>(current_)) form_.InsertControl(control);
     if (!binder_.BindMember(form_, name, *current_)) Fail("the form has no member " + name);
@@ -87,7 +95,7 @@ class Reader {
     if (set == nullptr) Fail("unknown property " + current_->Name() + "." + property);
     if (current_ == &form_) formLines_[property] = line_;
     try {
-      (*set)(*current_, LayoutValue(value.kind, value.number, value.text, property, form_, binder_));
+      (*set)(*current_, LayoutValue(value.kind, value.number, value.text, property, *this));
     } catch (const EPropertyValue& e) {
       Fail(e.what());
     }

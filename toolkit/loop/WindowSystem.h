@@ -12,11 +12,10 @@
 #include "toolkit/graphics/Framebuffer.h"
 #include "toolkit/graphics/TIcon.h"
 #include "toolkit/graphics/TextRenderer.h"
+#include "toolkit/base/Events.h"
 #include "toolkit/base/Types.h"
 
 using WindowId = std::uint32_t;
-
-enum class MouseButton : std::uint8_t { Left, Middle, Right };
 
 struct RawEvent {
   enum class Kind : std::uint8_t {

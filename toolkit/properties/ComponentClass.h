@@ -11,12 +11,12 @@
 #include "toolkit/properties/LayoutValue.h"
 #include "toolkit/base/TComponent.h"
 
-class TApplication;
+class MessageLoop;
 
 class ComponentClass {
  public:
   using Setter = std::function<void(TComponent&, const LayoutValue&)>;
-  using Factory = std::function<std::unique_ptr<TComponent>(TApplication&)>;
+  using Factory = std::function<std::unique_ptr<TComponent>(MessageLoop&)>;
 
   // `create` is empty for a class a layout cannot make itself (a form, a
   // base class).
@@ -26,7 +26,7 @@ class ComponentClass {
 
   [[nodiscard]] const std::string& Name() const { return name_; }
   [[nodiscard]] bool CanCreate() const { return static_cast<bool>(create_); }
-  [[nodiscard]] std::unique_ptr<TComponent> Create(TApplication& app) const { return create_(app); }
+  [[nodiscard]] std::unique_ptr<TComponent> Create(MessageLoop& loop) const { return create_(loop); }
   // The property's setter, from this class or one it derives from; nothing
   // when no class in the line has it.
   [[nodiscard]] const Setter* FindProperty(const std::string& property) const {
@@ -53,9 +53,6 @@ std::pair<const std::string, ComponentClass::Setter> Property(std::string name, 
 
 // The factory of a class made with no arguments.
 template <class T>
-std::unique_ptr<TComponent> MakeComponent(TApplication& /*app*/) {
+std::unique_ptr<TComponent> MakeComponent(MessageLoop& /*loop*/) {
   return std::make_unique<T>();
 }
-
-// The classes a stored layout can name, by name; nothing for an unknown one.
-const ComponentClass* FindComponentClass(const std::string& name);

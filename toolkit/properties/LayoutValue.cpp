@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "toolkit/layout/FormBinder.h"
-
 std::int32_t LayoutValue::Int() const {
   if (kind_ != Kind::Number || number_ < std::numeric_limits<std::int32_t>::min() ||
       number_ > std::numeric_limits<std::int32_t>::max())
@@ -49,13 +47,13 @@ TColor LayoutValue::Color() const {
 }
 
 TNotifyEvent LayoutValue::NotifyHandler() const {
-  auto handler = binder_.NotifyHandler(form_, Name());
+  auto handler = handlers_.NotifyHandler(Name());
   if (!handler) Fail("the form has no handler " + text_);
   return *handler;
 }
 
 TKeyEvent LayoutValue::KeyHandler() const {
-  auto handler = binder_.KeyHandler(form_, Name());
+  auto handler = handlers_.KeyHandler(Name());
   if (!handler) Fail("the form has no handler " + text_);
   return *handler;
 }

@@ -6,11 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "toolkit/base/TComponent.h"
-#include "toolkit/widgets/TForm.h"
+#include "toolkit/base/Events.h"
 #include "toolkit/base/Types.h"
-
-class FormBinder;
+#include "toolkit/properties/HandlerNames.h"
 
 // A value a property cannot take, or a property that does not fit the rest.
 class EPropertyValue : public std::runtime_error {
@@ -27,15 +25,14 @@ class LayoutValue {
  public:
   enum class Kind : std::uint8_t { Number, Text, Name };
 
-  // `form` and `binder` resolve handler names.
-  LayoutValue(Kind kind, std::int64_t number, std::string text, std::string property, TForm& form,
-              const FormBinder& binder)
+  // `handlers` resolves handler names.
+  LayoutValue(Kind kind, std::int64_t number, std::string text, std::string property,
+              const HandlerNames& handlers)
       : kind_(kind),
         number_(number),
         text_(std::move(text)),
         property_(std::move(property)),
-        form_(form),
-        binder_(binder) {}
+        handlers_(handlers) {}
 
   [[nodiscard]] const std::string& Property() const { return property_; }
   [[nodiscard]] std::int32_t Int() const;
@@ -49,8 +46,6 @@ class LayoutValue {
   // The form's handler methods of that name.
   [[nodiscard]] TNotifyEvent NotifyHandler() const;
   [[nodiscard]] TKeyEvent KeyHandler() const;
-  // The form the layout builds.
-  [[nodiscard]] TForm& Form() const { return form_; }
 
   [[noreturn]] void Fail(const std::string& why) const { throw EPropertyValue(property_, why); }
 
@@ -59,6 +54,5 @@ class LayoutValue {
   std::int64_t number_;
   std::string text_;  // the text, or the name
   std::string property_;
-  TForm& form_;
-  const FormBinder& binder_;
+  const HandlerNames& handlers_;
 };

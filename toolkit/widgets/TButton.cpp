@@ -1,7 +1,6 @@
 #include "toolkit/widgets/TButton.h"
 
 #include "toolkit/properties/ComponentClass.h"
-#include "toolkit/application/TApplication.h"
 #include "toolkit/graphics/TCanvas.h"
 #include "toolkit/base/VirtualKeys.h"
 
@@ -63,7 +62,7 @@ bool TButton::DialogKey(Word key, TShiftState /*shift*/) {
 
 void TButton::Click() {
   // The handler may destroy the button: the window is taken first.
-  TWindow* window = Parent();
+  ControlHost* window = Parent();
   const TModalResult result = modalResult_;
   TControl::Click();
   if (result != TModalResult::None && window != nullptr) window->SetModalResult(result);
@@ -84,7 +83,7 @@ void TButton::Paint(TCanvas& canvas) {
   if (down) canvas.Frame3D(face, kShadow, kShadow);
   else canvas.Frame3D(face, kLight, default_ ? kShadow : kDark);
   const TFont& font = Parent()->Font();
-  const TPoint extent = Parent()->App().Text().Extent(font, caption_);
+  const TPoint extent = Parent()->TextExtent(font, caption_);
   const int shift = down ? 1 : 0;
   canvas.TextOut(b.Left + (Width() - extent.X) / 2 + shift, b.Top + (Height() - extent.Y) / 2 + shift,
                  caption_, font);

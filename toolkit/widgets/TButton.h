@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/widgets/ControlHost.h"
 #include "toolkit/widgets/TControl.h"
-#include "toolkit/widgets/TWindow.h"
 
 class TButton : public TControl {
  public:

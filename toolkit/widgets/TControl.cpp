@@ -1,7 +1,7 @@
 #include "toolkit/widgets/TControl.h"
 
 #include "toolkit/properties/ComponentClass.h"
-#include "toolkit/widgets/TWindow.h"
+#include "toolkit/widgets/ControlHost.h"
 
 TControl::~TControl() {
   if (parent_ != nullptr) parent_->RemoveControl(this);

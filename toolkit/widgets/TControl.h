@@ -1,16 +1,16 @@
 #pragma once
-// A control: a rectangle on a window that paints itself and takes the input
+// A control: a rectangle on a host window that paints itself and takes the input
 // its window routes to it, keeping its own press state. Bounds are stored
 // exactly as given: no clamping, negatives kept.
 #include <cstdint>
 
+#include "toolkit/base/Events.h"
 #include "toolkit/base/TComponent.h"
 #include "toolkit/base/Types.h"
-#include "toolkit/loop/WindowSystem.h"
+#include "toolkit/widgets/ControlHost.h"
 
 class ComponentClass;
 class TCanvas;
-class TWindow;
 
 class TControl : public TComponent {
  public:
@@ -42,8 +42,9 @@ class TControl : public TComponent {
   [[nodiscard]] const TNotifyEvent& OnClick() const { return onClick_; }
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
-  [[nodiscard]] TWindow* Parent() const { return parent_; }
-  void SetParent(TWindow* window) { parent_ = window; }
+  // The window the control lies on; nothing while it lies on none.
+  [[nodiscard]] ControlHost* Parent() const { return parent_; }
+  void SetParent(ControlHost* host) { parent_ = host; }
 
   // Called once the layout that created the control has been read.
   virtual void Loaded() {}
@@ -84,5 +85,5 @@ class TControl : public TComponent {
   bool enabled_ = true;
   bool clickPending_ = false;
   TNotifyEvent onClick_;
-  TWindow* parent_ = nullptr;
+  ControlHost* parent_ = nullptr;
 };

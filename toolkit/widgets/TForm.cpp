@@ -7,7 +7,6 @@
 #include "toolkit/base/Cp1252.h"
 #include "toolkit/properties/LayoutValue.h"
 #include "toolkit/base/Scaling.h"
-#include "toolkit/application/TApplication.h"
 #include "toolkit/graphics/TCanvas.h"
 #include "toolkit/widgets/TControl.h"
 #include "toolkit/base/VirtualKeys.h"
@@ -206,7 +205,7 @@ void TForm::ScaleToScreen(int screenPixelsPerInch) {
   if (screenPixelsPerInch != pixelsPerInch_)
     font.Height = static_cast<int>(MulDivRound(font.Height, screenPixelsPerInch, pixelsPerInch_));
   SetFont(font);
-  const int m = App().Text().Extent(font, "0").Y;
+  const int m = TextExtent(font, "0").Y;
   if (m == textHeight_) return;
   for (TControl* c : Controls()) {
     const TBounds b = ScaleBounds({c->Left(), c->Top(), c->Width(), c->Height()}, m, textHeight_);

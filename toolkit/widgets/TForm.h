@@ -3,16 +3,14 @@
 // its outer bounds, with scroll bars when its controls reach beyond it. Key
 // presses go to OnKeyDown first.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "toolkit/base/Events.h"
 #include "toolkit/widgets/ScrollBar.h"
 #include "toolkit/widgets/TWindow.h"
 
 class ComponentClass;
-
-using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 
 class TForm : public TWindow {
  public:

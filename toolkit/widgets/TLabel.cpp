@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/properties/ComponentClass.h"
-#include "toolkit/application/TApplication.h"
 #include "toolkit/graphics/TCanvas.h"
-#include "toolkit/widgets/TWindow.h"
 #include "toolkit/base/TextWrap.h"
 
 void TLabel::SetCaption(std::string caption) {
@@ -29,19 +27,19 @@ void TLabel::Loaded() {
 
 void TLabel::AdjustSize() {
   if (Parent() == nullptr) return;
-  TextRenderer& text = Parent()->App().Text();
-  const TFont& font = Parent()->Font();
+  const ControlHost& host = *Parent();
+  const TFont& font = host.Font();
   if (!wordWrap_) {
     if (!autoSize_) return;
-    const TPoint extent = text.Extent(font, caption_);
+    const TPoint extent = host.TextExtent(font, caption_);
     SetBounds(Left(), Top(), extent.X, extent.Y);
     return;
   }
-  auto width = [&](const std::string& s) { return text.Extent(font, s).X; };
+  auto width = [&](const std::string& s) { return host.TextExtent(font, s).X; };
   lines_ = WrapText(caption_, Width(), width);
   textWidth_ = 0;
   for (const std::string& line : lines_) textWidth_ = std::max(textWidth_, width(line));
-  lineHeight_ = text.Extent(font, "").Y;
+  lineHeight_ = host.TextExtent(font, "").Y;
   if (autoSize_) SetBounds(Left(), Top(), Width(), lineHeight_ * static_cast<int>(lines_.size()));
 }
 

@@ -19,8 +19,7 @@ class TLabel : public TControl {
   void SetAutoSize(bool v) { autoSize_ = v; }
   [[nodiscard]] bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v);
-  // With WordWrap: the lines the caption shows in, and the widest one's width.
-  [[nodiscard]] const std::vector<std::string>& Lines() const { return lines_; }
+  // With WordWrap: the widest line's width.
   [[nodiscard]] int TextWidth() const { return textWidth_; }
 
   void Loaded() override;

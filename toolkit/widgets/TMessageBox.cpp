@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "toolkit/base/Cp1252.h"
-#include "toolkit/application/TApplication.h"
+#include "toolkit/loop/MessageLoop.h"
 #include "toolkit/widgets/TButton.h"
-#include "toolkit/widgets/TForm.h"
 #include "toolkit/graphics/TCanvas.h"
 #include "toolkit/widgets/TLabel.h"
 
@@ -50,17 +49,15 @@ T* Place(TWindow& box, int left, int top, int width, int height) {
 }
 }  // namespace
 
-TMessageBox::TMessageBox(TApplication& app, std::string caption, std::string text, BoxIcon icon)
-    : TWindow(app), caption_(std::move(caption)), text_(std::move(text)), icon_(icon) {}
-
-void ShowMessage(const std::string& text) { TMessageBox(*Application, Application->Title(), text).Execute(); }
+TMessageBox::TMessageBox(WindowHost& host, std::string caption, std::string text, BoxIcon icon)
+    : TWindow(host), caption_(std::move(caption)), text_(std::move(text)), icon_(icon) {}
 
 TRect TMessageBox::ButtonRect() const { return ok_ != nullptr ? ok_->BoundsRect() : TRect{}; }
 
 void TMessageBox::Layout() {
   const bool hasIcon = icon_ != BoxIcon::None;
   const int textLeft = kMargin + (hasIcon ? kIconSize + kMargin : 0);
-  label_ = Place<TLabel>(*this, textLeft, 0, std::max(kMinTextWidth, App().ScreenSize().X / 2), 0);
+  label_ = Place<TLabel>(*this, textLeft, 0, std::max(kMinTextWidth, Loop().ScreenSize().X / 2), 0);
   label_->SetWordWrap(true);
   label_->SetCaption(text_);
   label_->Loaded();
@@ -91,7 +88,7 @@ WindowOptions TMessageBox::CreateOptions() const {
   options.ClientHeight = height_;
   options.Centered = true;
   options.Dialog = true;
-  if (App().MainForm() != nullptr) options.ModalFor = App().MainForm()->Handle();
+  if (Loop().MainWindow() != nullptr) options.ModalFor = Loop().MainWindow()->Handle();
   return options;
 }
 

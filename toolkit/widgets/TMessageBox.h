@@ -1,8 +1,8 @@
 #pragma once
 // The modal message box: a small window with a text and one "OK" button that
 // is both default and cancel and holds the focus. While it is open, every
-// other window of the program is disabled and the application's loop runs
-// nested inside Execute.
+// other window of the program is disabled and the message loop runs nested
+// inside Execute.
 #include <string>
 
 #include "toolkit/widgets/TWindow.h"
@@ -14,10 +14,10 @@ enum class BoxIcon : std::uint8_t { None, Error };
 
 class TMessageBox : public TWindow {
  public:
-  TMessageBox(TApplication& app, std::string caption, std::string text, BoxIcon icon = BoxIcon::None);
+  TMessageBox(WindowHost& host, std::string caption, std::string text, BoxIcon icon = BoxIcon::None);
 
   // Shows the box and returns once the player closed it, or at the end of the
-  // loop turn in which the application's terminated flag is (or was) set.
+  // loop turn in which the loop's terminated flag is (or was) set.
   void Execute();
 
   // The caption in UTF-8, the text in code page 1252.
@@ -45,7 +45,3 @@ class TMessageBox : public TWindow {
   int width_ = 0;
   int height_ = 0;
 };
-
-// Shows `text` in a message box captioned with the application title and
-// waits until it is closed.
-void ShowMessage(const std::string& text);

@@ -1,11 +1,11 @@
 #include "toolkit/widgets/TTimer.h"
 
 #include "toolkit/properties/ComponentClass.h"
-#include "toolkit/application/TApplication.h"
+#include "toolkit/loop/MessageLoop.h"
 
-TTimer::TTimer(TApplication& app) : app_(app) { app_.RegisterTimer(this); }
+TTimer::TTimer(MessageLoop& loop) : loop_(loop) { loop_.AddTimer(this); }
 
-TTimer::~TTimer() { app_.UnregisterTimer(this); }
+TTimer::~TTimer() { loop_.RemoveTimer(this); }
 
 void TTimer::SetEnabled(bool v) {
   if (v == enabled_) return;
@@ -26,14 +26,14 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
 
 void TTimer::Restart() {
   deadline_.reset();
-  if (enabled_ && interval_ != 0 && onTimer_) deadline_ = app_.Now() + Millis(interval_);
+  if (enabled_ && interval_ != 0 && onTimer_) deadline_ = loop_.Now() + Millis(interval_);
 }
 
 void TTimer::Tick() {
   if (!deadline_) return;
   // The next period follows on from this one; periods missed while a handler
   // ran without a loop collapse into this one tick.
-  const Millis now = app_.Now();
+  const Millis now = loop_.Now();
   Millis next = *deadline_ + Millis(interval_);
   if (next <= now) next = now + Millis(interval_);
   deadline_ = next;
@@ -45,7 +45,7 @@ void TTimer::Tick() {
 
 const ComponentClass& TTimer::Class() {
   static const ComponentClass kClass(
-      "TTimer", nullptr, [](TApplication& app) { return std::make_unique<TTimer>(app); },
+      "TTimer", nullptr, [](MessageLoop& loop) { return std::make_unique<TTimer>(loop); },
       {
           Property<TTimer>("Enabled", [](TTimer& t, const LayoutValue& v) { t.SetEnabled(v.Bool()); }),
           Property<TTimer>("Interval",

@@ -1,18 +1,19 @@
 #pragma once
-// A timer: a deadline held by the application, ticking every Interval
+// A timer: a deadline the message loop watches, ticking every Interval
 // milliseconds while Enabled, Interval and OnTimer allow it. No threads.
 #include <cstdint>
 #include <optional>
 
 #include "toolkit/base/TComponent.h"
 #include "toolkit/base/Types.h"
+#include "toolkit/loop/LoopTimer.h"
 
 class ComponentClass;
-class TApplication;
+class MessageLoop;
 
-class TTimer : public TComponent {
+class TTimer : public TComponent, public LoopTimer {
  public:
-  explicit TTimer(TApplication& app);
+  explicit TTimer(MessageLoop& loop);
   ~TTimer() override;
   static const ComponentClass& Class();
 
@@ -24,15 +25,14 @@ class TTimer : public TComponent {
   void SetOnTimer(TNotifyEvent handler);
 
   // When the running period ends; empty while the timer is stopped.
-  [[nodiscard]] std::optional<Millis> Deadline() const { return deadline_; }
-  // Called by the application's loop once the deadline has passed.
-  void Tick();
+  [[nodiscard]] std::optional<Millis> Deadline() const override { return deadline_; }
+  void Tick() override;
 
  private:
   // Stops the running period and starts a new one from now if the timer may run.
   void Restart();
 
-  TApplication& app_;
+  MessageLoop& loop_;
   bool enabled_ = true;
   std::uint32_t interval_ = 1000;
   TNotifyEvent onTimer_;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "toolkit/graphics/DisjointRects.h"
-#include "toolkit/application/TApplication.h"
-#include "toolkit/graphics/TCanvas.h"
-#include "toolkit/widgets/TControl.h"
-#include "toolkit/widgets/TForm.h"
 #include "toolkit/base/VirtualKeys.h"
+#include "toolkit/graphics/DisjointRects.h"
+#include "toolkit/graphics/TCanvas.h"
+#include "toolkit/graphics/TextRenderer.h"
+#include "toolkit/loop/MessageLoop.h"
+#include "toolkit/widgets/TControl.h"
 
 TWindow::~TWindow() {
   // Controls no longer take themselves off one by one.
@@ -18,7 +18,11 @@ TWindow::~TWindow() {
   DestroyHandle();
 }
 
-WindowSystem& TWindow::Backend() const { return app_.Backend(); }
+WindowSystem& TWindow::Backend() const { return Loop().Backend(); }
+
+TPoint TWindow::TextExtent(const TFont& font, std::string_view text) const {
+  return Text().Extent(font, text);
+}
 
 void TWindow::InsertControl(TControl* control) {
   controls_.push_back(control);
@@ -40,13 +44,14 @@ void TWindow::RemoveControl(TControl* control) {
 void TWindow::CreateHandle() {
   if (handle_) return;
   const WindowOptions options = CreateOptions();
-  handle_ = app_.CreateWindow(options);
-  app_.AddWindow(this);
-  if (!options.Dialog) Backend().SetIcon(*handle_, app_.Icon());
+  handle_ = Loop().CreateWindow(options);
+  Loop().AddWindow(this);
+  if (!options.Dialog) Backend().SetIcon(*handle_, host_.Icon());
   // Where the window system framed the window itself, its client area is
   // known before the first paint.
-  const TPoint client = app_.ClientSize(*handle_).value_or(TPoint{options.ClientWidth, options.ClientHeight});
-  framebuffer_ = NewFramebuffer(DrawableSize(client.X, client.Y), app_.Scale());
+  const TPoint client =
+      Loop().ClientSize(*handle_).value_or(TPoint{options.ClientWidth, options.ClientHeight});
+  framebuffer_ = NewFramebuffer(DrawableSize(client.X, client.Y), Loop().Scale());
   InvalidateRect(framebuffer_.Bounds());
   FramebufferResized();
 }
@@ -58,14 +63,14 @@ void TWindow::DestroyHandle() {
   // The window system's memory goes with the window; the pixels stay.
   framebuffer_.MoveToOwnMemory();
   capture_.reset();
-  app_.RemoveWindow(this);
+  Loop().RemoveWindow(this);
   Backend().DestroyWindow(id);
 }
 
 TPoint TWindow::DrawableSize(int clientWidth, int clientHeight) const {
   // The framebuffer grows no further than kMaxDeviceSide; beyond it the
   // window shows nothing of its controls.
-  const int maxSide = kMaxDeviceSide / app_.Scale();
+  const int maxSide = kMaxDeviceSide / Loop().Scale();
   return {std::clamp(clientWidth, 0, maxSide), std::clamp(clientHeight, 0, maxSide)};
 }
 
@@ -88,12 +93,12 @@ void TWindow::Show() {
 TModalResult TWindow::ShowModal() {
   CreateHandle();
   modalResult_ = TModalResult::None;
-  app_.PushModal(this);
+  Loop().PushModal(this);
   modal_ = true;
   try {
     Backend().ShowWindow(*handle_, ShowMode::Normal);
     Backend().FocusWindow(*handle_);
-    while (modalResult_ == TModalResult::None && !app_.Terminated()) app_.HandleMessage();
+    Loop().RunUntil([this] { return modalResult_ != TModalResult::None; });
   } catch (...) {
     EndModal();
     throw;
@@ -105,12 +110,12 @@ TModalResult TWindow::ShowModal() {
 void TWindow::EndModal() {
   modal_ = false;
   DestroyHandle();
-  app_.PopModal(this);
+  Loop().PopModal(this);
 }
 
 void TWindow::Close() {
   if (modal_) modalResult_ = TModalResult::Cancel;
-  else if (app_.MainForm() == this) app_.Terminate();
+  else if (Loop().MainWindow() == this) Loop().Terminate();
 }
 
 void TWindow::InvalidateRect(const TRect& r) {
@@ -222,7 +227,7 @@ void TWindow::CancelCapture() {
   if (control != nullptr) control->CancelMode();
 }
 
-TCanvas TWindow::Canvas(const TRect& clip) { return {framebuffer_, clip, app_.Text()}; }
+TCanvas TWindow::Canvas(const TRect& clip) { return {framebuffer_, clip, Text()}; }
 
 void TWindow::CaptureMouse(bool on) {
   if (handle_) Backend().CaptureMouse(*handle_, on);

@@ -1,89 +1,89 @@
 #pragma once
 // A top-level window holding controls: its native window, its framebuffer and
 // the rectangles waiting to be repainted, painting the controls back to front,
-// the input entry points the application routes to, and showing itself modally.
-// Input goes on to controls: the window only hit-tests, routes and captures.
+// the input entry points the message loop routes to, and showing itself
+// modally. Input goes on to controls: the window only hit-tests, routes and
+// captures.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "toolkit/graphics/Framebuffer.h"
 #include "toolkit/base/TComponent.h"
+#include "toolkit/graphics/Framebuffer.h"
 #include "toolkit/graphics/TFont.h"
+#include "toolkit/loop/LoopWindow.h"
 #include "toolkit/loop/WindowSystem.h"
+#include "toolkit/widgets/ControlHost.h"
+#include "toolkit/widgets/WindowHost.h"
 
-class TApplication;
+class MessageLoop;
 class TCanvas;
 class TControl;
+class TextRenderer;
 
-// What ended a modal window: nothing yet, or the button or key that closed it.
-enum class TModalResult : std::uint8_t { None, Ok, Cancel };
-
-class TWindow : public TComponent {
+class TWindow : public TComponent, public LoopWindow, public ControlHost {
  public:
   // The widest and highest client area a window draws, in device pixels.
   static constexpr int kMaxDeviceSide = 8192;
 
-  explicit TWindow(TApplication& app) : app_(app) {}
+  explicit TWindow(WindowHost& host) : host_(host) {}
   // Controls go first, while the window they refer to is whole; then the
   // native window.
   ~TWindow() override;
 
-  [[nodiscard]] TApplication& App() const { return app_; }
-  [[nodiscard]] TColor Color() const { return color_; }
+  // The loop the window runs on.
+  [[nodiscard]] MessageLoop& Loop() const { return host_.Loop(); }
+  [[nodiscard]] TColor Color() const override { return color_; }
   void SetColor(TColor c) { color_ = c; }
-  [[nodiscard]] const TFont& Font() const { return font_; }
+  [[nodiscard]] const TFont& Font() const override { return font_; }
   void SetFont(const TFont& font) { font_ = font; }
+  [[nodiscard]] TPoint TextExtent(const TFont& font, std::string_view text) const override;
 
   // Places a control on the window, in front of those inserted before it.
   void InsertControl(TControl* control);
-  // Takes a control off the window; a destroyed control takes itself off.
-  void RemoveControl(TControl* control);
+  void RemoveControl(TControl* control) override;
   [[nodiscard]] const std::vector<TControl*>& Controls() const { return controls_; }
   // The control that takes key presses first.
   [[nodiscard]] TControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TControl* control) { activeControl_ = control; }
-  // `control` moved, changed size, was shown or hidden, came or went.
-  virtual void ControlBoundsChanged(const TControl& /*control*/) {}
+  void ControlBoundsChanged(const TControl& /*control*/) override {}
 
   // Creates the native window, still hidden.
   void CreateHandle();
-  [[nodiscard]] std::optional<WindowId> Handle() const { return handle_; }
+  [[nodiscard]] std::optional<WindowId> Handle() const override { return handle_; }
   void Show();
   // Shows the window modally: every other window is disabled while the
-  // application's loop runs here until the window has a modal result or the
+  // message loop runs here until the window has a modal result or the
   // program is ending. The window is destroyed on the way out and the focus
   // goes back, also when an exception leaves the loop.
   TModalResult ShowModal();
   [[nodiscard]] TModalResult ModalResult() const { return modalResult_; }
-  void SetModalResult(TModalResult result) { modalResult_ = result; }
-  // A modal window closes with Cancel; the main form ends the program.
-  void Close();
+  void SetModalResult(TModalResult result) override { modalResult_ = result; }
+  // A modal window closes with Cancel; the main window ends the program.
+  void Close() override;
 
   // The area the controls show in.
   [[nodiscard]] virtual TRect ClientRect() const { return framebuffer_.Bounds(); }
-  void InvalidateRect(const TRect& r);
-  [[nodiscard]] bool NeedsPaint() const { return !invalid_.empty(); }
-  // Repaints the invalid rectangles and presents them.
-  void PaintInvalid();
+  void InvalidateRect(const TRect& r) override;
+  [[nodiscard]] bool NeedsPaint() const override { return !invalid_.empty(); }
+  void PaintInvalid() override;
   [[nodiscard]] const Framebuffer& Pixels() const { return framebuffer_; }
 
-  // Input from the application's dispatch, in layout pixels.
-  virtual void KeyDown(Word key, TShiftState shift);
-  virtual void KeyUp(Word key, TShiftState shift);
-  virtual void MouseDown(MouseButton button, int x, int y, int clicks);
-  virtual void MouseUp(MouseButton button, int x, int y);
-  virtual void MouseMove(int /*x*/, int /*y*/) {}
-  virtual void MouseWheel(int /*notches*/) {}
-  // The window received the focus outside a modal loop.
-  virtual void Activated() {}
-  void Resized(int clientWidth, int clientHeight);
-  // The window system lost the window's pixels.
-  void Exposed() { InvalidateRect(framebuffer_.Bounds()); }
+  // Input from the message loop, in layout pixels.
+  void KeyDown(Word key, TShiftState shift) override;
+  void KeyUp(Word key, TShiftState shift) override;
+  void MouseDown(MouseButton button, int x, int y, int clicks) override;
+  void MouseUp(MouseButton button, int x, int y) override;
+  void MouseMove(int /*x*/, int /*y*/) override {}
+  void MouseWheel(int /*notches*/) override {}
+  void Activated() override {}
+  void Resized(int clientWidth, int clientHeight) override;
+  void Exposed() override { InvalidateRect(framebuffer_.Bounds()); }
   [[nodiscard]] bool HasCapture() const { return capture_.has_value(); }
-  // Ends a mouse capture without a release: the pressed control lets go.
-  virtual void CancelCapture();
+  // The pressed control lets go.
+  void CancelCapture() override;
 
  protected:
   // The native window to create, in layout pixels.
@@ -96,6 +96,8 @@ class TWindow : public TComponent {
   [[nodiscard]] TControl* ControlAt(int x, int y) const;
   void CaptureMouse(bool on);
   [[nodiscard]] WindowSystem& Backend() const;
+  // The program's text rasteriser.
+  [[nodiscard]] TextRenderer& Text() const { return host_.Text(); }
   // A canvas on the framebuffer, cut to `clip`.
   [[nodiscard]] TCanvas Canvas(const TRect& clip);
 
@@ -113,7 +115,7 @@ class TWindow : public TComponent {
   // where it offers some.
   [[nodiscard]] Framebuffer NewFramebuffer(TPoint size, int scale);
 
-  TApplication& app_;
+  WindowHost& host_;
   TColor color_ = clBtnFace;
   TFont font_;
   std::vector<TControl*> controls_;

@@ -53,12 +53,12 @@ TEST_F(ActivationTest, ActivatingTheFormWhileABoxIsUpLeavesTheFocusOnTheBox) {
     EXPECT_EQ(activations_, 1);
     EXPECT_EQ(TopBoxText(), "Offen");
     EXPECT_EQ(ws_.Focused(), kFirstBoxWindow);
-    EXPECT_EQ(app_.FocusedRecord(), app_.OpenBoxes().back());
+    EXPECT_EQ(app_.Loop().FocusedRecord(), app_.OpenBoxes().back());
   });
   // The focused box takes the Enter.
   ws_.KeyDown(vk::Return).Then([&] {
     EXPECT_EQ(TopBoxText(), "");
-    EXPECT_EQ(app_.FocusedRecord(), form_);
+    EXPECT_EQ(app_.Loop().FocusedRecord(), form_);
   });
   EXPECT_FALSE(Play());
   EXPECT_EQ(activations_, 1);

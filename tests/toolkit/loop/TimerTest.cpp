@@ -21,7 +21,7 @@ class TimerTest : public TestFormApp {
     return timer;
   }
   TNotifyEvent Recorder() {
-    return [this](TObject*) { ticks_.push_back(app_.Now().count()); };
+    return [this](TObject*) { ticks_.push_back(app_.Loop().Now().count()); };
   }
   // Changes to timers are made by a handler, as in a program, so that the
   // loop waits for the new deadline.
@@ -64,7 +64,7 @@ TEST_P(TimerRestartTest, ChangeStartsANewPeriodFromNow) {
   const RestartCase& c = GetParam();
   TTimer* timer = AddRecordingTimer(100);
   OnKey([&] {
-    ASSERT_EQ(app_.Now(), 250ms);
+    ASSERT_EQ(app_.Loop().Now(), 250ms);
     ASSERT_EQ(timer->Deadline(), 300ms);
     ticks_.clear();
     c.change(*timer);
@@ -140,7 +140,7 @@ TEST_F(TimerTest, FailingHandlerShowsTheErrorAndTheTimerTicksOn) {
   TTimer* timer = AddTimer();
   timer->SetInterval(100);
   timer->SetOnTimer([this](TObject*) {
-    ticks_.push_back(app_.Now().count());
+    ticks_.push_back(app_.Loop().Now().count());
     if (ticks_.size() == 1) throw std::runtime_error("Zeitfehler");
   });
   ws_.Wait(350ms).Then([&] {

@@ -94,7 +94,7 @@ TEST_P(AnswerTest, EndsTheModalLoopAndGivesTheFocusBack) {
   ws_.KeyDown('A').Then([&] {
     EXPECT_TRUE(ws_.WindowById(kAskWindow).Shown);
     EXPECT_EQ(ws_.Focused(), kAskWindow);
-    EXPECT_EQ(app_.FocusedRecord(), ask_);
+    EXPECT_EQ(app_.Loop().FocusedRecord(), ask_);
     EXPECT_TRUE(results_.empty());
   });
   GetParam().input(ws_);
@@ -103,7 +103,7 @@ TEST_P(AnswerTest, EndsTheModalLoopAndGivesTheFocusBack) {
     EXPECT_EQ(ask_->clicked, GetParam().clicked);
     EXPECT_EQ(ws_.Windows().count(kAskWindow), 0u);
     EXPECT_EQ(ws_.Focused(), kFormWindow);
-    EXPECT_EQ(app_.FocusedRecord(), form_);
+    EXPECT_EQ(app_.Loop().FocusedRecord(), form_);
   });
   EXPECT_FALSE(Play());
   EXPECT_TRUE(ws_.ScriptDone());
@@ -165,7 +165,7 @@ TEST_F(ModalFormTest, LeavingTheLoopByAnExceptionStillGivesTheFocusBack) {
   EXPECT_FALSE(Play());
   EXPECT_TRUE(results_.empty());
   EXPECT_EQ(ws_.Windows().count(kAskWindow), 0u);
-  EXPECT_EQ(app_.FocusedRecord(), form_);
+  EXPECT_EQ(app_.Loop().FocusedRecord(), form_);
   EXPECT_EQ(ws_.Focused(), kFormWindow);
 }
 
