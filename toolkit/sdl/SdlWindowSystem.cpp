@@ -1,25 +1,20 @@
+// The SDL window system's windows: opening SDL, creating, showing, focusing
+// and painting windows, and what it says about the screen. Its waits are in
+// SdlWait.cpp, the translation of SDL's events in SdlEventTranslation.cpp.
 #include "toolkit/sdl/SdlWindowSystem.h"
 
-#include <poll.h>
-
 #include <algorithm>
-#include <array>
-#include <climits>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/Scaling.h"
 #include "toolkit/freetype/BuiltInFont.h"
 #include "toolkit/sdl/SdlBackend.h"
-#include "toolkit/sdl/KeyMap.h"
 #include "toolkit/sdl/VideoDriver.h"
-#include "toolkit/sdl/WaylandConnection.h"
 #include "toolkit/sdl/WaylandScale.h"
-#include "toolkit/sdl/X11Connection.h"
 #include "toolkit/sdl/X11KeyRelease.h"
 #include "toolkit/sdl/X11Window.h"
 #include "toolkit/sdl/XDensity.h"
@@ -30,23 +25,6 @@ namespace {
 
 EWindowSystemError SdlError(const std::string& what) {
   return EWindowSystemError{what + ": " + SDL_GetError()};
-}
-
-TShiftState ShiftFromSdl(std::uint16_t mod) {
-  std::uint8_t bits = 0;
-  if ((mod & KMOD_SHIFT) != 0) bits |= TShiftState::ssShift;
-  if ((mod & KMOD_CTRL) != 0) bits |= TShiftState::ssCtrl;
-  if ((mod & KMOD_ALT) != 0) bits |= TShiftState::ssAlt;
-  return bits;
-}
-
-std::optional<MouseButton> ButtonFromSdl(std::uint8_t button) {
-  switch (button) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    default: return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -229,194 +207,5 @@ TPoint SdlWindowSystem::ScreenSize() const {
 int SdlWindowSystem::PixelsPerInch() const { return pixelsPerInch_; }
 
 Millis SdlWindowSystem::Now() const { return Millis{SDL_GetTicks64()}; }
-
-int SdlWindowSystem::Collect(void* self, SDL_Event* event) {
-  auto& system = *static_cast<SdlWindowSystem*>(self);
-  if (!system.collecting_) return 1;
-  system.events_.push_back(*event);
-  return 0;  // SDL's own queue stays empty
-}
-
-std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadline) {
-  if (windows_.empty()) return WaitInSdl(deadline);
-  SDL_Window* any = windows_.begin()->second.Sdl;
-  if (const std::optional<X11Connection> display = X11Connection::Of(any))
-    return WaitOnX11(*display, deadline);
-  // SDL times a held key's repeats on Wayland itself: while one is down SDL waits.
-  if (const std::optional<WaylandConnection> display = WaylandConnection::Of(any); display && !KeyHeld())
-    return WaitOnWayland(*display, deadline);
-  return WaitInSdl(deadline);
-}
-
-std::optional<RawEvent> SdlWindowSystem::WaitOnX11(const X11Connection& display,
-                                                   std::optional<Millis> deadline) {
-  Readiness ready;
-  for (;;) {
-    if (ready.signal && signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
-    if (auto event = NextCollected()) return event;
-    // SDL is asked to read only when there is something to read.
-    if (ready.input || display.HasQueuedEvents()) {
-      ready.input = false;
-      SDL_PumpEvents();
-      continue;
-    }
-    const int timeout = TimeoutUntil(deadline);
-    // Sending what Xlib holds reads what has arrived, perhaps events.
-    if (timeout != 0 && SendRequests(display)) continue;
-    if (const std::optional<Readiness> woken = Look(display.Fd(), timeout)) ready = *woken;
-    else if (TimeoutUntil(deadline) == 0) return std::nullopt;
-  }
-}
-
-std::optional<RawEvent> SdlWindowSystem::WaitOnWayland(const WaylandConnection& display,
-                                                       std::optional<Millis> deadline) {
-  Readiness ready;
-  for (;;) {
-    if (ready.signal && signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
-    if (auto event = NextCollected()) return event;
-    // Events read already (while presenting, say) are SDL's to dispatch.
-    if (ready.input || !display.BeginWait()) {
-      ready.input = false;
-      SDL_PumpEvents();
-      continue;
-    }
-    display.Flush();
-    const std::optional<Readiness> woken = Look(display.Fd(), TimeoutUntil(deadline));
-    display.EndWait();
-    if (woken) ready = *woken;
-    else if (TimeoutUntil(deadline) == 0) return std::nullopt;
-  }
-}
-
-bool SdlWindowSystem::KeyHeld() {
-  int count = 0;
-  const Uint8* keys = SDL_GetKeyboardState(&count);
-  return std::any_of(keys, keys + count, [](Uint8 down) { return down != 0; });
-}
-
-std::optional<RawEvent> SdlWindowSystem::WaitInSdl(std::optional<Millis> deadline) {
-  for (;;) {
-    if (signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
-    SDL_PumpEvents();
-    if (auto event = NextCollected()) return event;
-    const int timeout = TimeoutUntil(deadline);
-    if (timeout == 0) return std::nullopt;
-    SDL_Event e;
-    collecting_ = false;
-    const int got = SDL_WaitEventTimeout(&e, timeout);
-    collecting_ = true;
-    if (got != 0) events_.push_back(e);
-  }
-}
-
-std::optional<RawEvent> SdlWindowSystem::NextCollected() {
-  while (!events_.empty()) {
-    const SDL_Event e = events_.front();
-    events_.pop_front();
-    if (auto event = Translate(e)) return event;
-  }
-  return std::nullopt;
-}
-
-int SdlWindowSystem::TimeoutUntil(std::optional<Millis> deadline) const {
-  if (!deadline) return -1;
-  const Millis left = *deadline - Now();
-  return static_cast<int>(std::clamp<Millis::rep>(left.count(), 0, INT_MAX));
-}
-
-bool SdlWindowSystem::SendRequests(const X11Connection& display) {
-  // Nothing is held when no request was made since the last flush, or when
-  // the server has already answered the last one (SDL waits for that after
-  // presenting).
-  const unsigned long last = display.LastRequest();
-  if (last == sentUpTo_ || display.LastRequestAnswered()) return false;
-  display.Flush();
-  sentUpTo_ = last;
-  return true;
-}
-
-std::optional<SdlWindowSystem::Readiness> SdlWindowSystem::Look(int display, int timeoutMillis) {
-  std::array<pollfd, 2> files{pollfd{.fd = display, .events = POLLIN, .revents = 0},
-                              pollfd{.fd = signals_.ReadEnd(), .events = POLLIN, .revents = 0}};
-  // Woken by input, a signal or the deadline; an interruption just ends the wait.
-  const int got = poll(files.data(), files.size(), timeoutMillis);
-  if (got == 0) return std::nullopt;
-  if (got < 0) return Readiness{};
-  return Readiness{.input = files[0].revents != 0, .signal = files[1].revents != 0};
-}
-
-std::optional<RawEvent> SdlWindowSystem::Translate(const SDL_Event& e) {
-  switch (e.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: return TranslateKey(e.key);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return TranslateButton(e.button);
-    case SDL_WINDOWEVENT: return TranslateWindowEvent(e.window);
-    case SDL_QUIT: return RawEvent{.kind = RawEvent::Kind::Quit};
-    case SDL_MOUSEMOTION: return TranslateMotion(e.motion);
-    case SDL_MOUSEWHEEL: return TranslateWheel(e.wheel);
-    default: return std::nullopt;  // text and the like
-  }
-}
-
-// Every auto-repeat is a key-down of its own.
-std::optional<RawEvent> SdlWindowSystem::TranslateKey(const SDL_KeyboardEvent& e) const {
-  const auto window = FromSdl(e.windowID);
-  auto key = VirtualKeyFromSdl(e.keysym.sym, e.keysym.scancode);
-  if (!window || !key) return std::nullopt;
-  if ((e.keysym.mod & KMOD_NUM) == 0) key = KeypadWithoutNumLock(*key);
-  return RawEvent{.kind = e.type == SDL_KEYDOWN ? RawEvent::Kind::KeyDown : RawEvent::Kind::KeyUp,
-                  .Window = *window,
-                  .Key = *key,
-                  .Shift = ShiftFromSdl(e.keysym.mod)};
-}
-
-// SDL's own count of presses ignores which window was clicked: the toolkit
-// counts them.
-std::optional<RawEvent> SdlWindowSystem::TranslateButton(const SDL_MouseButtonEvent& e) const {
-  const auto window = FromSdl(e.windowID);
-  const auto button = ButtonFromSdl(e.button);
-  if (!window || !button) return std::nullopt;
-  return RawEvent{.kind = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp,
-                  .Window = *window,
-                  .Button = *button,
-                  .X = ToDevice(e.x),
-                  .Y = ToDevice(e.y),
-                  .Time = Millis{e.timestamp}};
-}
-
-// Moves matter only while the left button is held (dragging a scroll bar's
-// thumb); others would only wake the loop.
-std::optional<RawEvent> SdlWindowSystem::TranslateMotion(const SDL_MouseMotionEvent& e) const {
-  const auto window = FromSdl(e.windowID);
-  if (!window || (e.state & SDL_BUTTON_LMASK) == 0) return std::nullopt;
-  return RawEvent{
-      .kind = RawEvent::Kind::MouseMove, .Window = *window, .X = ToDevice(e.x), .Y = ToDevice(e.y)};
-}
-
-std::optional<RawEvent> SdlWindowSystem::TranslateWheel(const SDL_MouseWheelEvent& e) const {
-  const auto window = FromSdl(e.windowID);
-  const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
-  if (!window || notches == 0) return std::nullopt;
-  return RawEvent{.kind = RawEvent::Kind::MouseWheel, .Window = *window, .Y = notches};
-}
-
-std::optional<RawEvent> SdlWindowSystem::TranslateWindowEvent(const SDL_WindowEvent& e) const {
-  const auto window = FromSdl(e.windowID);
-  if (!window) return std::nullopt;
-  using Kind = RawEvent::Kind;
-  switch (e.event) {
-    case SDL_WINDOWEVENT_CLOSE: return RawEvent{.kind = Kind::CloseRequest, .Window = *window};
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      // The input method has just put its key filter in front again.
-      SkipKeyReleaseScan(Find(*window));
-      return RawEvent{.kind = Kind::Activate, .Window = *window};
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      return RawEvent{
-          .kind = Kind::Resize, .Window = *window, .Width = ToDevice(e.data1), .Height = ToDevice(e.data2)};
-    case SDL_WINDOWEVENT_EXPOSED: return RawEvent{.kind = Kind::Expose, .Window = *window};
-    default: return std::nullopt;
-  }
-}
 
 std::unique_ptr<WindowSystem> CreateSdlWindowSystem() { return std::make_unique<SdlWindowSystem>(); }

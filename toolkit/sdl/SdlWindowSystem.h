@@ -40,6 +40,7 @@ class SdlWindowSystem : public WindowSystem {
   std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
 
  private:
+  // Windows (SdlWindowSystem.cpp).
   [[nodiscard]] SDL_Window* Find(WindowId id) const;
   [[nodiscard]] WindowCanvas* CanvasOf(WindowId id) const;
   [[nodiscard]] std::optional<WindowId> FromSdl(std::uint32_t sdlWindowId) const;
@@ -47,6 +48,8 @@ class SdlWindowSystem : public WindowSystem {
   // window coordinates, which are the compositor's logical units on Wayland.
   [[nodiscard]] int ToLogical(int device) const;
   [[nodiscard]] int ToDevice(int logical) const;
+
+  // Waiting (SdlWait.cpp).
   // SDL's event filter: takes every event into events_.
   static int Collect(void* self, SDL_Event* event);
   // WaitEvent watching the display connection and the signal pipe.
@@ -72,6 +75,9 @@ class SdlWindowSystem : public WindowSystem {
   // the `display` connection or a signal and says which arrived; nothing when
   // the time ran out first.
   std::optional<Readiness> Look(int display, int timeoutMillis);
+
+  // Translating SDL's events to raw events (SdlEventTranslation.cpp); nothing
+  // for those the toolkit has no use for.
   std::optional<RawEvent> Translate(const SDL_Event& e);
   std::optional<RawEvent> TranslateKey(const SDL_KeyboardEvent& e) const;
   std::optional<RawEvent> TranslateButton(const SDL_MouseButtonEvent& e) const;
