@@ -94,7 +94,7 @@ void HeadlessWindowSystem::DestroyWindow(WindowId id) {
   if (captured_ == id) captured_.reset();
 }
 
-void HeadlessWindowSystem::ShowWindow(WindowId id, ShowMode /*mode*/) { windows_.at(id).Shown = true; }
+void HeadlessWindowSystem::ShowWindow(WindowId id) { windows_.at(id).Shown = true; }
 
 void HeadlessWindowSystem::FocusWindow(WindowId id) {
   if (focused_ == id || !windows_.contains(id)) return;

@@ -78,7 +78,7 @@ class HeadlessWindowSystem : public WindowSystem {
   std::unique_ptr<TextRenderer> CreateTextRenderer() override;
   WindowId CreateWindow(const WindowOptions& options) override;
   void DestroyWindow(WindowId id) override;
-  void ShowWindow(WindowId id, ShowMode mode) override;
+  void ShowWindow(WindowId id) override;
   void SetIcon(WindowId id, const TIcon& icon) override { windows_.at(id).Icon = icon; }
   void FocusWindow(WindowId id) override;
   void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;

@@ -69,8 +69,6 @@ struct WindowOptions {
   bool Dialog = false;
 };
 
-enum class ShowMode : std::uint8_t { Normal, Maximized, Minimized };
-
 class WindowSystem {
  public:
   WindowSystem() = default;
@@ -82,7 +80,8 @@ class WindowSystem {
   virtual std::unique_ptr<TextRenderer> CreateTextRenderer() = 0;
   virtual WindowId CreateWindow(const WindowOptions& options) = 0;
   virtual void DestroyWindow(WindowId id) = 0;
-  virtual void ShowWindow(WindowId id, ShowMode mode) = 0;
+  // Shows the window at its normal size.
+  virtual void ShowWindow(WindowId id) = 0;
   // Gives the window the keyboard focus; an Activate event follows.
   virtual void FocusWindow(WindowId id) = 0;
   // Shows the given device rectangles of the window's pixels.

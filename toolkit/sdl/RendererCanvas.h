@@ -5,6 +5,8 @@
 // A window painted through an accelerated SDL renderer (OpenGL): the
 // framebuffer's changed rectangles go into a texture of its size, which then
 // covers the window's drawable. For window systems with no software surface.
+#include <SDL.h>
+
 #include "toolkit/sdl/WindowCanvas.h"
 
 class RendererCanvas : public WindowCanvas {

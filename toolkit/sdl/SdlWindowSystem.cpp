@@ -20,6 +20,7 @@
 #include "toolkit/sdl/XDensity.h"
 #include "toolkit/sdl/XErrors.h"
 #include "toolkit/sdl/XWindowIcon.h"
+#include "toolkit/sdl/WindowCanvasChoice.h"
 
 namespace {
 
@@ -134,25 +135,12 @@ void SdlWindowSystem::DestroyWindow(WindowId id) {
   SDL_DestroyWindow(window);
 }
 
-void SdlWindowSystem::ShowWindow(WindowId id, ShowMode mode) {
+void SdlWindowSystem::ShowWindow(WindowId id) {
   SDL_Window* window = Find(id);
   if (window == nullptr) return;
-  switch (mode) {
-    case ShowMode::Normal:
-      SDL_ShowWindow(window);
-      if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
-        SDL_RestoreWindow(window);
-      break;
-    case ShowMode::Maximized:
-      // Set before mapping, so the window appears at its full size.
-      SDL_MaximizeWindow(window);
-      SDL_ShowWindow(window);
-      break;
-    case ShowMode::Minimized:
-      SDL_ShowWindow(window);
-      SDL_MinimizeWindow(window);
-      break;
-  }
+  SDL_ShowWindow(window);
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+    SDL_RestoreWindow(window);
 }
 
 void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {

@@ -4,6 +4,8 @@
 #endif
 // A window painted through SDL's window surface: on X11 shared memory the
 // framebuffer draws into directly.
+#include <SDL.h>
+
 #include "toolkit/sdl/WindowCanvas.h"
 
 class SurfaceCanvas : public WindowCanvas {

@@ -4,9 +4,6 @@
 #endif
 // How a window's pixels reach the screen: through the window system's own
 // software surface where it offers one, else through an accelerated renderer.
-#include <SDL.h>
-
-#include <memory>
 #include <optional>
 #include <span>
 
@@ -22,7 +19,3 @@ class WindowCanvas {
   // Shows `rects` of `pixels`, drawn into Pixels() or into memory of their own.
   virtual void Present(const Framebuffer& pixels, std::span<const TRect> rects) = 0;
 };
-
-// The canvas for a new window: its software surface, else an accelerated
-// renderer. Throws EWindowSystemError, saying why, when there is neither.
-std::unique_ptr<WindowCanvas> CreateWindowCanvas(SDL_Window* window);

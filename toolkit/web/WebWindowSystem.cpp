@@ -94,7 +94,7 @@ void WebWindowSystem::DestroyWindow(WindowId id) {
   if (captured_ == id) captured_.reset();
 }
 
-void WebWindowSystem::ShowWindow(WindowId id, ShowMode /*mode*/) {
+void WebWindowSystem::ShowWindow(WindowId id) {
   const WindowOptions& options = desktop_.Options(id);
   if (options.Dialog && !options.Text.empty()) {
     shownText_ = id;

@@ -22,7 +22,7 @@ class WebWindowSystem : public WindowSystem {
   std::unique_ptr<TextRenderer> CreateTextRenderer() override;
   WindowId CreateWindow(const WindowOptions& options) override;
   void DestroyWindow(WindowId id) override;
-  void ShowWindow(WindowId id, ShowMode mode) override;
+  void ShowWindow(WindowId id) override;
   void FocusWindow(WindowId id) override;
   void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
   std::optional<PixelMemory> WindowPixels(WindowId id, TPoint size) override;

@@ -87,7 +87,7 @@ Framebuffer TWindow::NewFramebuffer(TPoint size, int scale) {
 
 void TWindow::Show() {
   CreateHandle();
-  Backend().ShowWindow(*handle_, ShowMode::Normal);
+  Backend().ShowWindow(*handle_);
 }
 
 TModalResult TWindow::ShowModal() {
@@ -96,7 +96,7 @@ TModalResult TWindow::ShowModal() {
   Loop().PushModal(this);
   modal_ = true;
   try {
-    Backend().ShowWindow(*handle_, ShowMode::Normal);
+    Backend().ShowWindow(*handle_);
     Backend().FocusWindow(*handle_);
     Loop().RunUntil([this] { return modalResult_ != TModalResult::None; });
   } catch (...) {

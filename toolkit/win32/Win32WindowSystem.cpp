@@ -126,14 +126,10 @@ void Win32WindowSystem::SetIcon(WindowId id, const TIcon& icon) {
   icons_[id] = std::move(icons);
 }
 
-void Win32WindowSystem::ShowWindow(WindowId id, ShowMode mode) {
+void Win32WindowSystem::ShowWindow(WindowId id) {
   HWND hwnd = Find(id);
   if (hwnd == nullptr) return;
-  switch (mode) {
-    case ShowMode::Normal: ::ShowWindow(hwnd, SW_SHOWNORMAL); break;
-    case ShowMode::Maximized: ::ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
-    case ShowMode::Minimized: ::ShowWindow(hwnd, SW_SHOWMINIMIZED); break;
-  }
+  ::ShowWindow(hwnd, SW_SHOWNORMAL);
 }
 
 void Win32WindowSystem::FocusWindow(WindowId id) {

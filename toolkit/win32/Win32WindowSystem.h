@@ -23,7 +23,7 @@ class Win32WindowSystem : public WindowSystem {
   std::unique_ptr<TextRenderer> CreateTextRenderer() override;
   WindowId CreateWindow(const WindowOptions& options) override;
   void DestroyWindow(WindowId id) override;
-  void ShowWindow(WindowId id, ShowMode mode) override;
+  void ShowWindow(WindowId id) override;
   void FocusWindow(WindowId id) override;
   void Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) override;
   // The title bar's small icon and the task switcher's large one.

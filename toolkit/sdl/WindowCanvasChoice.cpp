@@ -1,4 +1,4 @@
-#include "toolkit/sdl/WindowCanvas.h"
+#include "toolkit/sdl/WindowCanvasChoice.h"
 
 #include "toolkit/sdl/RendererCanvas.h"
 #include "toolkit/sdl/SurfaceCanvas.h"
