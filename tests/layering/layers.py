@@ -22,27 +22,34 @@ def below(layer):
     return CORE[: CORE.index(layer) + 1]
 
 
-BACKEND = below("toolkit/loop")
 # Folder: the folders its files may include. The longest folder that holds
 # a file is its own.
 ALLOWED = {layer: below(layer) for layer in CORE}
 ALLOWED.update({
     "toolkit/embed": below("toolkit/graphics"),
     "toolkit/freetype": below("toolkit/graphics") + ["toolkit/freetype"],
-    "toolkit/headless": BACKEND + ["toolkit/headless", "toolkit/freetype"],
-    "toolkit/sdl": BACKEND + ["toolkit/sdl", "toolkit/freetype"],
-    "toolkit/web": BACKEND + ["toolkit/web", "toolkit/freetype"],
-    "toolkit/win32": BACKEND + ["toolkit/win32"],
     "game": CORE + ["game"],
     "window": CORE + ["game", "window"],
 })
 
+
+def allowed_for(folder):
+    """Any other folder of toolkit/ is a window-system backend: it sees the
+    window-system seam and what lies below it, and the text rasteriser."""
+    if folder in ALLOWED:
+        return ALLOWED[folder]
+    return below("toolkit/loop") + ["toolkit/freetype", folder]
+
+
+def own_folder(path):
+    """The folder whose rule holds for a file; None where no rule holds."""
+    owners = [f for f in ALLOWED if path.startswith(f + "/")]
+    if owners:
+        return max(owners, key=len)
+    parts = path.split("/")
+    return "/".join(parts[:2]) if parts[0] == "toolkit" and len(parts) > 2 else None
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-
-
-def folder_of(path, folders):
-    owners = [f for f in folders if path.startswith(f + "/")]
-    return max(owners, key=len) if owners else None
 
 
 def main():
@@ -52,7 +59,7 @@ def main():
     faults = []
     edges = {}
     for name in files:
-        own = folder_of(name, ALLOWED)
+        own = own_folder(name)
         unit = name.rsplit(".", 1)[0]
         for number, line in enumerate((root / name).read_text(errors="replace").splitlines(), 1):
             m = INCLUDE.match(line)
@@ -60,8 +67,8 @@ def main():
                 continue
             target = m.group(1)
             if own is not None:
-                where = folder_of(target, ALLOWED) or target.split("/")[0]
-                if where not in ALLOWED[own]:
+                where = own_folder(target) or target.split("/")[0]
+                if where not in allowed_for(own):
                     faults.append(f"{name}:{number}: {own} may not include {target}")
             other = target.rsplit(".", 1)[0]
             if other != unit:
