@@ -52,8 +52,9 @@ class CountingWindow : public LoopWindow {
 
 class FocusRecordTest : public ::testing::Test {
  protected:
-  // Handles messages until the script is used up.
-  void RunScript() {
+  // The window system activates `window_`, and the loop handles it.
+  void ActivateWindow() {
+    ws_.Activate(*window_.Handle());
     try {
       loop_.Run();
     } catch (const ScriptEnded&) {
@@ -62,32 +63,28 @@ class FocusRecordTest : public ::testing::Test {
 
   HeadlessWindowSystem ws_;
   MessageLoop loop_{ws_, [](const std::exception& e) { FAIL() << e.what(); }};
+  CountingWindow window_{loop_};
+  CountingWindow box_{loop_};
 };
 
 TEST_F(FocusRecordTest, ClosingAModalLevelRestoresTheWindowFocusedBeforeIt) {
-  CountingWindow window(loop_);
-  CountingWindow box(loop_);
-  ws_.Activate(*window.Handle());
-  RunScript();
-  ASSERT_EQ(loop_.FocusedRecord(), &window);
-  loop_.PushModal(&box);
-  EXPECT_EQ(loop_.FocusedRecord(), &box);
-  loop_.PopModal(&box);
-  EXPECT_EQ(loop_.FocusedRecord(), &window);
-  EXPECT_EQ(window.activations, 1);
+  ActivateWindow();
+  ASSERT_EQ(loop_.FocusedRecord(), &window_);
+  loop_.PushModal(&box_);
+  EXPECT_EQ(loop_.FocusedRecord(), &box_);
+  loop_.PopModal(&box_);
+  EXPECT_EQ(loop_.FocusedRecord(), &window_);
+  EXPECT_EQ(window_.activations, 1);
 }
 
 // A window destroyed while a modal level is open is forgotten also by the
 // record that level saved: closing it must not bring the window back.
 TEST_F(FocusRecordTest, AWindowDestroyedUnderAModalLevelIsNotRestored) {
-  CountingWindow window(loop_);
-  CountingWindow box(loop_);
-  ws_.Activate(*window.Handle());
-  RunScript();
-  ASSERT_EQ(loop_.FocusedRecord(), &window);
-  loop_.PushModal(&box);
-  window.Destroy();
-  loop_.PopModal(&box);
+  ActivateWindow();
+  ASSERT_EQ(loop_.FocusedRecord(), &window_);
+  loop_.PushModal(&box_);
+  window_.Destroy();
+  loop_.PopModal(&box_);
   EXPECT_EQ(loop_.FocusedRecord(), nullptr);
 }
 
