@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the C++ sources and fails on any finding: clang-format-14 (the style
-# in .clang-format) over every .cpp and .h of the repository, and clang-tidy-14
-# (the checks in .clang-tidy) over every .cpp, with the compile commands of a
-# configured build (configured here if it has none yet).
+# in .clang-format) over every .cpp and .h of the repository, that their
+# quoted includes name headers from the top of the repository, and
+# clang-tidy-14 (the checks in .clang-tidy) over every .cpp, with the compile
+# commands of a configured build (configured here if it has none yet).
 #   bash scripts/lint.sh [build-dir]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +34,31 @@ if ! sources '*.cpp' '*.h' | xargs -P "$(nproc)" -n 16 clang-format-14 --dry-run
     awk '{ print $2 ": " $1 " places formatted otherwise" }'
   echo "clang-format: $(grep -- '-Wclang-format-violations' "$logs/format" | cut -d: -f1 | sort -u | wc -l)" \
     "files differ from .clang-format (clang-format-14 -i FILE fixes one)" >&2
+  failed=1
+fi
+
+# Includes: a project header is named from the top of the repository
+# ("toolkit/loop/WindowSystem.h"), never from the including file's folder
+# ("X.h", "../X.h"). So every quoted include must name a file at that path
+# from the top, with no "." or ".." in it and not from "/"; one whose base
+# name no file of the repository has is made at build time (the Wayland
+# protocol headers) and is left alone.
+declare -A basenames=()
+while read -r file; do basenames["${file##*/}"]=1; done < <(sources '*')
+include_pattern='^([^:]+:[0-9]+):[^"]*"([^"]*)"'
+dotted_pattern='^/|(^|/)\.\.?(/|$)'
+wrong_includes=0
+while IFS= read -r line; do
+  [[ "$line" =~ $include_pattern ]] || continue
+  place=${BASH_REMATCH[1]} path=${BASH_REMATCH[2]}
+  if [[ "$path" =~ $dotted_pattern ]] || { [ ! -f "$path" ] && [ -n "${basenames[${path##*/}]:-}" ]; }; then
+    echo "$place: #include \"$path\" is not a path from the top of the repository"
+    wrong_includes=$((wrong_includes + 1))
+  fi
+done < <(sources '*.cpp' '*.h' | xargs grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true)
+if [ "$wrong_includes" -gt 0 ]; then
+  echo "includes: $wrong_includes quoted includes do not name their header from the top of the" \
+    "repository (write it as \"toolkit/loop/WindowSystem.h\", \"tests/support/TestForm.h\")" >&2
   failed=1
 fi
 

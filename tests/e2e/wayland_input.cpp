@@ -36,8 +36,8 @@ struct Globals {
   zwlr_virtual_pointer_manager_v1* pointers = nullptr;
 };
 
-void global_added(void* data, wl_registry* registry, uint32_t name, const char* interface,
-                  uint32_t /*version*/) {
+void GlobalAdded(void* data, wl_registry* registry, uint32_t name, const char* interface,
+                 uint32_t /*version*/) {
   auto* globals = static_cast<Globals*>(data);
   if (std::strcmp(interface, wl_seat_interface.name) == 0 && globals->seat == nullptr) {
     globals->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
@@ -50,17 +50,17 @@ void global_added(void* data, wl_registry* registry, uint32_t name, const char* 
   }
 }
 
-void global_removed(void* /*data*/, wl_registry* /*registry*/, uint32_t /*name*/) {}
+void GlobalRemoved(void* /*data*/, wl_registry* /*registry*/, uint32_t /*name*/) {}
 
-const wl_registry_listener registry_listener{global_added, global_removed};
+const wl_registry_listener kRegistryListener{GlobalAdded, GlobalRemoved};
 
-int fail(const std::string& why) {
+int Fail(const std::string& why) {
   std::cerr << "wayland_input: " << why << '\n';
   return 1;
 }
 
 // Milliseconds of a clock that only goes forward, as input events carry them.
-uint32_t now() {
+uint32_t Now() {
   const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now().time_since_epoch());
   return static_cast<uint32_t>(since.count());
@@ -68,25 +68,25 @@ uint32_t now() {
 
 // Moves `pointer` to the position "X,Y,W,H" describes and, if `press`,
 // clicks the left button there; false if it describes none.
-bool point(zwlr_virtual_pointer_v1* pointer, const std::string& where, bool press) {
+bool Point(zwlr_virtual_pointer_v1* pointer, const std::string& where, bool press) {
   std::istringstream numbers(where);
   uint32_t x = 0, y = 0, width = 0, height = 0;
   char comma1 = 0, comma2 = 0, comma3 = 0;
   if (!(numbers >> x >> comma1 >> y >> comma2 >> width >> comma3 >> height) || comma1 != ',' ||
       comma2 != ',' || comma3 != ',' || x >= width || y >= height)
     return false;
-  zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), x, y, width, height);
+  zwlr_virtual_pointer_v1_motion_absolute(pointer, Now(), x, y, width, height);
   zwlr_virtual_pointer_v1_frame(pointer);
   if (!press) return true;
   for (const uint32_t state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
-    zwlr_virtual_pointer_v1_button(pointer, now(), BTN_LEFT, state);
+    zwlr_virtual_pointer_v1_button(pointer, Now(), BTN_LEFT, state);
     zwlr_virtual_pointer_v1_frame(pointer);
   }
   return true;
 }
 
 // The keymap as text in a memory file, the form the protocol takes it in.
-int keymap_file(const std::string& text) {
+int KeymapFile(const std::string& text) {
   const int fd = memfd_create("keymap", MFD_CLOEXEC);
   if (fd < 0) return -1;
   // The size sent includes the terminating NUL.
@@ -99,7 +99,7 @@ int keymap_file(const std::string& text) {
 }
 
 // The keycode whose first level gives `sym`, or XKB_KEYCODE_INVALID.
-xkb_keycode_t keycode_of(xkb_keymap* keymap, xkb_keysym_t sym) {
+xkb_keycode_t KeycodeOf(xkb_keymap* keymap, xkb_keysym_t sym) {
   for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap); ++code) {
     const xkb_keysym_t* syms = nullptr;
     const int count = xkb_keymap_key_get_syms_by_level(keymap, code, 0, 0, &syms);
@@ -111,7 +111,7 @@ xkb_keycode_t keycode_of(xkb_keymap* keymap, xkb_keysym_t sym) {
 }
 
 // xdotool's names of the modifiers, as the keys that hold them.
-std::string key_name(const std::string& name) {
+std::string KeyName(const std::string& name) {
   static const std::map<std::string, std::string> modifiers{
       {"alt", "Alt_L"}, {"ctrl", "Control_L"}, {"shift", "Shift_L"}, {"super", "Super_L"}};
   const auto found = modifiers.find(name);
@@ -128,38 +128,38 @@ class Keyboard {
 
   // Presses the keys of a chord ("ctrl+c") in order and releases them in
   // reverse; false if one has no key in the keymap.
-  bool type(const std::string& chord) {
+  bool Type(const std::string& chord) {
     std::vector<xkb_keycode_t> codes;
     std::istringstream parts(chord);
     std::string part;
     while (std::getline(parts, part, '+')) {
-      const xkb_keycode_t code = code_of(part);
+      const xkb_keycode_t code = CodeOf(part);
       if (code == XKB_KEYCODE_INVALID) return false;
       codes.push_back(code);
     }
-    for (const xkb_keycode_t code : codes) send(code, XKB_KEY_DOWN);
-    std::for_each(codes.rbegin(), codes.rend(), [this](xkb_keycode_t code) { send(code, XKB_KEY_UP); });
+    for (const xkb_keycode_t code : codes) Send(code, XKB_KEY_DOWN);
+    std::for_each(codes.rbegin(), codes.rend(), [this](xkb_keycode_t code) { Send(code, XKB_KEY_UP); });
     return true;
   }
 
   // Presses or releases the one key named; false if it has none in the keymap.
-  bool hold(const std::string& name, xkb_key_direction direction) {
-    const xkb_keycode_t code = code_of(name);
+  bool Hold(const std::string& name, xkb_key_direction direction) {
+    const xkb_keycode_t code = CodeOf(name);
     if (code == XKB_KEYCODE_INVALID) return false;
-    send(code, direction);
+    Send(code, direction);
     return true;
   }
 
  private:
-  [[nodiscard]] xkb_keycode_t code_of(const std::string& name) const {
-    const xkb_keysym_t sym = xkb_keysym_from_name(key_name(name).c_str(), XKB_KEYSYM_NO_FLAGS);
-    return sym == XKB_KEY_NoSymbol ? XKB_KEYCODE_INVALID : keycode_of(keymap_, sym);
+  [[nodiscard]] xkb_keycode_t CodeOf(const std::string& name) const {
+    const xkb_keysym_t sym = xkb_keysym_from_name(KeyName(name).c_str(), XKB_KEYSYM_NO_FLAGS);
+    return sym == XKB_KEY_NoSymbol ? XKB_KEYCODE_INVALID : KeycodeOf(keymap_, sym);
   }
 
   // The key event, then the modifier state it leaves, as a keyboard reports them.
-  void send(xkb_keycode_t code, xkb_key_direction direction) {
+  void Send(xkb_keycode_t code, xkb_key_direction direction) {
     zwp_virtual_keyboard_v1_key(
-        keyboard_, now(), code - 8,
+        keyboard_, Now(), code - 8,
         direction == XKB_KEY_DOWN ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
     if (xkb_state_update_key(state_, code, direction) != 0) {
       zwp_virtual_keyboard_v1_modifiers(keyboard_, xkb_state_serialize_mods(state_, XKB_STATE_MODS_DEPRESSED),
@@ -178,32 +178,32 @@ class Keyboard {
 
 int main() {
   wl_display* display = wl_display_connect(nullptr);
-  if (display == nullptr) return fail("cannot connect to the compositor");
+  if (display == nullptr) return Fail("cannot connect to the compositor");
   Globals globals;
   wl_registry* registry = wl_display_get_registry(display);
-  wl_registry_add_listener(registry, &registry_listener, &globals);
+  wl_registry_add_listener(registry, &kRegistryListener, &globals);
   wl_display_roundtrip(display);
-  if (globals.seat == nullptr) return fail("the compositor offers no seat");
-  if (globals.keyboards == nullptr) return fail("the compositor offers no virtual keyboards");
-  if (globals.pointers == nullptr) return fail("the compositor offers no virtual pointers");
+  if (globals.seat == nullptr) return Fail("the compositor offers no seat");
+  if (globals.keyboards == nullptr) return Fail("the compositor offers no virtual keyboards");
+  if (globals.pointers == nullptr) return Fail("the compositor offers no virtual pointers");
 
   xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
   const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
   xkb_keymap* keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
-  if (keymap == nullptr) return fail("cannot compile the keymap");
+  if (keymap == nullptr) return Fail("cannot compile the keymap");
   char* text = xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
-  const std::string keymap_text(text);
+  const std::string keymapText(text);
   std::free(text);  // NOLINT(cppcoreguidelines-no-malloc): xkbcommon allocates it with malloc
-  const int fd = keymap_file(keymap_text);
-  if (fd < 0) return fail("cannot hand over the keymap");
+  const int fd = KeymapFile(keymapText);
+  if (fd < 0) return Fail("cannot hand over the keymap");
 
   zwp_virtual_keyboard_v1* device =
       zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.keyboards, globals.seat);
   zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat);
   zwp_virtual_keyboard_v1_keymap(device, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
-                                 static_cast<uint32_t>(keymap_text.size() + 1));
-  if (wl_display_roundtrip(display) < 0) return fail("the compositor refused the keyboard or the pointer");
+                                 static_cast<uint32_t>(keymapText.size() + 1));
+  if (wl_display_roundtrip(display) < 0) return Fail("the compositor refused the keyboard or the pointer");
   close(fd);
 
   int result = 0;
@@ -217,16 +217,16 @@ int main() {
         const std::string argument = input.substr(input.find('=') + 1);
         bool done = false;
         if (input.starts_with("move=") || input.starts_with("click="))
-          done = point(pointer, argument, input[0] == 'c');
+          done = Point(pointer, argument, input[0] == 'c');
         else if (input.starts_with("down=") || input.starts_with("up="))
-          done = keyboard.hold(argument, input[0] == 'd' ? XKB_KEY_DOWN : XKB_KEY_UP);
-        else done = keyboard.type(input);
+          done = keyboard.Hold(argument, input[0] == 'd' ? XKB_KEY_DOWN : XKB_KEY_UP);
+        else done = keyboard.Type(input);
         if (!done) {
-          result = fail("cannot send '" + input + "'");
+          result = Fail("cannot send '" + input + "'");
           break;
         }
       }
-      if (wl_display_roundtrip(display) < 0) result = fail("the connection to the compositor broke");
+      if (wl_display_roundtrip(display) < 0) result = Fail("the connection to the compositor broke");
       if (result == 0) std::cout << "ok" << std::endl;
     }
   }

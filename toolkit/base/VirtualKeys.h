@@ -3,6 +3,9 @@
 // upper-case ASCII codes ('A' = 65, '0' = 48).
 #include "toolkit/base/Types.h"
 
+// The codes keep the keys' names as the platform spells them (vk::Left,
+// vk::OemPlus), not the k prefix of the project's other constants.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace vk {
 constexpr Word Cancel = 3;
 constexpr Word Back = 8;
@@ -55,3 +58,4 @@ constexpr Word Oem6 = 221;       // ]}
 constexpr Word Oem7 = 222;       // '"
 constexpr Word Oem102 = 226;     // <> on ISO keyboards
 }  // namespace vk
+// NOLINTEND(readability-identifier-naming)

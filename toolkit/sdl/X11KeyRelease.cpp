@@ -5,9 +5,9 @@
 // Xlib's event filters, as input methods use them; exported by libX11 but
 // declared in no public header.
 using XEventFilter = Bool (*)(Display*, Window, XEvent*, XPointer);
-// NOLINTNEXTLINE(bugprone-reserved-identifier): Xlib's own name
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): Xlib's own name
 extern "C" void _XRegisterFilterByType(Display*, Window, int, int, XEventFilter, XPointer);
-// NOLINTNEXTLINE(bugprone-reserved-identifier): Xlib's own name
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): Xlib's own name
 extern "C" void _XUnregisterFilter(Display*, Window, XEventFilter, XPointer);
 
 namespace {

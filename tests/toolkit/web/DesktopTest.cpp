@@ -29,18 +29,18 @@ void Fill(PixelMemory memory, TPoint size, TColor c) {
 
 class DesktopTest : public testing::TestWithParam<int> {
  protected:
-  int k = GetParam();
+  int k_ = GetParam();
   std::unique_ptr<TextRenderer> text_ = CreateBuiltInFontText();
-  Desktop desktop_{{740 * k, 500 * k}, k, *text_};
+  Desktop desktop_{{740 * k_, 500 * k_}, k_, *text_};
   WindowId game_ = AddGame();
 
   WindowId AddGame() {
     WindowOptions o;
     o.Title = "Kuno Ferch";
-    o.ClientWidth = 740 * k;
-    o.ClientHeight = 500 * k;
+    o.ClientWidth = 740 * k_;
+    o.ClientHeight = 500 * k_;
     const WindowId id = desktop_.Add(o);
-    Fill(desktop_.ClientMemory(id, {740 * k, 500 * k}), {740 * k, 500 * k}, kGame);
+    Fill(desktop_.ClientMemory(id, {740 * k_, 500 * k_}), {740 * k_, 500 * k_}, kGame);
     return id;
   }
   WindowId AddBox(TPoint client) {
@@ -57,8 +57,8 @@ class DesktopTest : public testing::TestWithParam<int> {
 };
 
 TEST_P(DesktopTest, TheGameFillsTheCanvasInRgbaBytes) {
-  desktop_.Compose({0, 0, 740 * k, 500 * k});
-  for (const auto& [x, y] : {std::pair{0, 0}, {740 * k - 1, 500 * k - 1}, {370 * k, 250 * k}})
+  desktop_.Compose({0, 0, 740 * k_, 500 * k_});
+  for (const auto& [x, y] : {std::pair{0, 0}, {740 * k_ - 1, 500 * k_ - 1}, {370 * k_, 250 * k_}})
     EXPECT_EQ(ColorAt(desktop_, x, y), kGame) << x << "," << y;
   // R, G, B, A in memory order.
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(desktop_.Rgba().data());
@@ -69,13 +69,13 @@ TEST_P(DesktopTest, TheGameFillsTheCanvasInRgbaBytes) {
 }
 
 TEST_P(DesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) {
-  const TPoint client{200 * k, 80 * k};
+  const TPoint client{200 * k_, 80 * k_};
   const WindowId box = AddBox(client);
-  desktop_.Compose({0, 0, 740 * k, 500 * k});
+  desktop_.Compose({0, 0, 740 * k_, 500 * k_});
   // Its client area: centred with its frame, on top of the game.
-  int left = 740 * k, top = 500 * k, right = 0, bottom = 0;
-  for (int y = 0; y < 500 * k; ++y)
-    for (int x = 0; x < 740 * k; ++x)
+  int left = 740 * k_, top = 500 * k_, right = 0, bottom = 0;
+  for (int y = 0; y < 500 * k_; ++y)
+    for (int x = 0; x < 740 * k_; ++x)
       if (ColorAt(desktop_, x, y) == kBox) {
         left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1);
         bottom = std::max(bottom, y + 1);
@@ -85,20 +85,21 @@ TEST_P(DesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) {
   EXPECT_EQ(XY(desktop_.ToClient(box, {left, top})), XY({0, 0}));
   // The frame around it has a title bar above the client area with its
   // caption in white on it, and leaves the game outside.
-  const int bar = top - 2 * k;  // within the title bar, under the caption's middle
+  const int bar = top - 2 * k_;  // within the title bar, under the caption's middle
   int captionPixels = 0;
-  for (int y = bar - 16 * k; y <= bar; ++y)
-    for (int x = left; x < left + 80 * k; ++x) captionPixels += ColorAt(desktop_, x, y) == RGB(255, 255, 255);
-  EXPECT_GT(captionPixels, 20 * k * k) << "the caption's pixels";
+  for (int y = bar - 16 * k_; y <= bar; ++y)
+    for (int x = left; x < left + 80 * k_; ++x)
+      captionPixels += ColorAt(desktop_, x, y) == RGB(255, 255, 255);
+  EXPECT_GT(captionPixels, 20 * k_ * k_) << "the caption's pixels";
   EXPECT_NE(ColorAt(desktop_, left - 1, top), kGame) << "frame left of the client area";
-  EXPECT_EQ(ColorAt(desktop_, left - 20 * k, top), kGame);
-  const int frameWidth = (740 * k - client.X) / 2 - (left - 0);
-  EXPECT_LE(std::abs(frameWidth), 5 * k) << "centred across";
+  EXPECT_EQ(ColorAt(desktop_, left - 20 * k_, top), kGame);
+  const int frameWidth = (740 * k_ - client.X) / 2 - (left - 0);
+  EXPECT_LE(std::abs(frameWidth), 5 * k_) << "centred across";
 
   // Input finds the box's client area first, nothing on its frame, the game elsewhere.
   EXPECT_EQ(desktop_.WindowAt({left, top}), box);
   EXPECT_EQ(desktop_.WindowAt({left, top - 1}), std::nullopt);
-  EXPECT_EQ(desktop_.WindowAt({left - 20 * k, top}), game_);
+  EXPECT_EQ(desktop_.WindowAt({left - 20 * k_, top}), game_);
   EXPECT_EQ(XY(desktop_.ToClient(game_, {5, 7})), XY({5, 7}));
 
   // Gone, it leaves the game where it was.
@@ -113,14 +114,14 @@ TEST_P(DesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) {
 }
 
 TEST_P(DesktopTest, PixelsDrawnElsewhereAreTakenForTheRectangleOnly) {
-  Framebuffer drawn(740, 500, RGB(1, 2, 3), k);
-  const TRect rect{10 * k, 20 * k, 30 * k, 25 * k};
+  Framebuffer drawn(740, 500, RGB(1, 2, 3), k_);
+  const TRect rect{10 * k_, 20 * k_, 30 * k_, 25 * k_};
   EXPECT_EQ(desktop_.TakePixels(game_, drawn, rect), rect);
-  desktop_.Compose({0, 0, 740 * k, 500 * k});
-  EXPECT_EQ(ColorAt(desktop_, 10 * k, 20 * k), RGB(1, 2, 3));
-  EXPECT_EQ(ColorAt(desktop_, 30 * k - 1, 25 * k - 1), RGB(1, 2, 3));
-  EXPECT_EQ(ColorAt(desktop_, 30 * k, 20 * k), kGame);
-  EXPECT_EQ(ColorAt(desktop_, 10 * k, 25 * k), kGame);
+  desktop_.Compose({0, 0, 740 * k_, 500 * k_});
+  EXPECT_EQ(ColorAt(desktop_, 10 * k_, 20 * k_), RGB(1, 2, 3));
+  EXPECT_EQ(ColorAt(desktop_, 30 * k_ - 1, 25 * k_ - 1), RGB(1, 2, 3));
+  EXPECT_EQ(ColorAt(desktop_, 30 * k_, 20 * k_), kGame);
+  EXPECT_EQ(ColorAt(desktop_, 10 * k_, 25 * k_), kGame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Density, DesktopTest, testing::Values(1, 2),
