@@ -407,5 +407,28 @@ case_startup_failure_hardened() {
   expect_exit 1
 }
 
+# A server that refuses the client: the report says so with the server's own
+# reason, on its own line after the report's first words.
+case_refused_cookie() {
+  start_xvfb
+  local auth=$WORK/auth
+  xauth -f "$auth" add "$DISPLAY" . 0123456789abcdef0123456789abcdef 2>/dev/null
+  stop_xvfb
+  local fifo=$WORK/authfd
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -auth "$auth" -nolisten tcp -noreset 3>"$fifo" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  local number code=0
+  read -r -t 20 number <"$fifo" || skip "Xvfb did not start"
+  xauth -f "$WORK/wrong" add ":$number" . ffffffffffffffffffffffffffffffff 2>/dev/null
+  DISPLAY=:$number XAUTHORITY=$WORK/wrong "$GAME" >"$GAME_LOG" 2>&1 || code=$?
+  [ "$code" -eq 1 ] || fail "exit code $code, expected 1"
+  grep -q "^Anwendungsfehler: Exception EWindowSystemError im Modul Kunoferch bei [0-9A-F]\{8\}\.$" "$GAME_LOG" ||
+    fail "no failure report"
+  grep -Fxq "Cannot open the display: the server at DISPLAY=:$number refused the connection: Invalid MIT-MAGIC-COOKIE-1 key." "$GAME_LOG" ||
+    fail "the report does not name the refusal"
+  [ "$(wc -l <"$GAME_LOG")" -eq 2 ] || fail "more than the report on standard error"
+}
+
 "case_$1"
 echo "passed: $1"

@@ -12,6 +12,7 @@
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/Scaling.h"
 #include "toolkit/freetype/BuiltInFont.h"
+#include "toolkit/sdl/DisplayProbe.h"
 #include "toolkit/sdl/SdlBackend.h"
 #include "toolkit/sdl/VideoDriver.h"
 #include "toolkit/sdl/WaylandScale.h"
@@ -48,7 +49,18 @@ SdlWindowSystem::SdlWindowSystem() {
   if (driver.Driver.value_or(driver.Value) != "wayland") setenv("XCOMPOSEFILE", "/dev/null", 1);
   // Signals that end the program wake the wait through a pipe, not SDL's flag.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw EWindowSystemError(driver.Failure(SDL_GetError()));
+  // An X display is opened once before SDL does: where it cannot be, the report
+  // says why (a refused client, no file descriptor left), and libxcb's own
+  // message for a refusal is kept from standard error.
+  const bool x11 = driver.Driver == "x11";
+  if (x11) {
+    const ConnectionFault fault = ProbeX11Display(driver.Value);
+    if (fault.What != ConnectionFault::Kind::Opens) throw EWindowSystemError(driver.Failure("", fault));
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const std::string error = SDL_GetError();
+    throw EWindowSystemError(driver.Failure(error, x11 ? ProbeX11Display(driver.Value) : ConnectionFault{}));
+  }
   // Every event comes to this object's queue as SDL reads it, however many
   // arrive at once: SDL's own queue drops events beyond its size.
   SDL_SetEventFilter(Collect, this);

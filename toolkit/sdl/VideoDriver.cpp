@@ -3,12 +3,32 @@
 #include "toolkit/base/Exceptions.h"
 
 namespace {
-const std::string kCannotOpen = "Cannot open the display: ";
+// A literal, not a std::string: nothing here allocates before main.
+constexpr const char* kCannotOpen = "Cannot open the display: ";
 }  // namespace
 
-std::string VideoDriverChoice::Failure(const std::string& sdlError) const {
-  if (!Driver) return kCannotOpen + Variable + "=" + Value + " failed: " + sdlError;
-  return kCannotOpen + "nothing answers at " + Variable + "=" + Value;
+bool VideoDriverChoice::SaysNoMore(const std::string& sdlError) const {
+  return Driver && (sdlError.empty() || sdlError == *Driver + " not available");
+}
+
+std::string VideoDriverChoice::Failure(const std::string& sdlError, const ConnectionFault& fault) const {
+  const std::string cannotOpen = kCannotOpen;
+  const std::string display = Variable + "=" + Value;
+  if (!SaysNoMore(sdlError) || fault.What == ConnectionFault::Kind::Opens)
+    return cannotOpen + display + " failed: " + sdlError;
+  using Kind = ConnectionFault::Kind;
+  switch (fault.What) {
+    case Kind::Refused:
+      return cannotOpen + "the server at " + display + " refused the connection" +
+             (fault.Detail.empty() ? "" : ": " + fault.Detail);
+    case Kind::NoFileDescriptor:
+      return cannotOpen + "no file descriptor left to connect to " + display + ": " + fault.Detail;
+    case Kind::OutOfMemory:
+      return cannotOpen + "out of memory connecting to " + display + ": " + fault.Detail;
+    case Kind::NoAnswer:
+    case Kind::Opens: break;
+  }
+  return cannotOpen + "nothing answers at " + display;
 }
 
 VideoDriverChoice ChooseVideoDriver(const std::function<const char*(const char*)>& environment) {
@@ -21,5 +41,5 @@ VideoDriverChoice ChooseVideoDriver(const std::function<const char*(const char*)
   if (auto driver = value("SDL_VIDEODRIVER")) return {std::nullopt, "SDL_VIDEODRIVER", *driver};
   if (auto display = value("DISPLAY")) return {"x11", "DISPLAY", *display};
   if (auto display = value("WAYLAND_DISPLAY")) return {"wayland", "WAYLAND_DISPLAY", *display};
-  throw EWindowSystemError(kCannotOpen + "neither DISPLAY nor WAYLAND_DISPLAY is set");
+  throw EWindowSystemError(std::string(kCannotOpen) + "neither DISPLAY nor WAYLAND_DISPLAY is set");
 }

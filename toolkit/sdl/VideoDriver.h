@@ -6,9 +6,24 @@
 // DISPLAY names a display, else Wayland where WAYLAND_DISPLAY does; an explicit
 // SDL_VIDEODRIVER wins. SDL is never left to try one driver after another, so a
 // failure names the display that was asked for and no other library speaks up.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+
+// Why a connection to the display failed, where SDL only says that its driver
+// is "not available" (toolkit/sdl/DisplayProbe.h finds it out).
+struct ConnectionFault {
+  enum class Kind : std::uint8_t {
+    NoAnswer,          // nothing listens at the address
+    Refused,           // the server answered and refused, Detail its reason
+    NoFileDescriptor,  // the process has no file descriptor left, Detail errno's text
+    OutOfMemory,       // Detail the library's or errno's text
+    Opens,             // the display can be opened: SDL failed on something else
+  };
+  Kind What = Kind::NoAnswer;
+  std::string Detail;
+};
 
 struct VideoDriverChoice {
   // The driver to ask SDL for; none where SDL_VIDEODRIVER decides.
@@ -17,9 +32,12 @@ struct VideoDriverChoice {
   std::string Variable;
   std::string Value;
 
-  // The one-line report when SDL cannot start the driver; `sdlError` is SDL's
-  // reason, which only says more than "not available" for a driver named explicitly.
-  [[nodiscard]] std::string Failure(const std::string& sdlError) const;
+  // True when SDL's error says only that the chosen driver did not start,
+  // which is all it says when the display could not be opened.
+  [[nodiscard]] bool SaysNoMore(const std::string& sdlError) const;
+  // The one-line report when SDL cannot start the driver: SDL's own reason
+  // where it says more than "not available", else what `fault` found.
+  [[nodiscard]] std::string Failure(const std::string& sdlError, const ConnectionFault& fault = {}) const;
 };
 
 // `environment` returns a variable's value, or nullptr where it is not set.

@@ -44,8 +44,40 @@ TEST(VideoDriver, FollowsTheEnvironmentAndNamesTheDisplayItTried) {
   for (const Row& r : rows) {
     const VideoDriverChoice choice = Choose(r.env);
     EXPECT_EQ(choice.Driver, r.driver) << r.failure;
-    EXPECT_EQ(choice.Failure("why"), r.failure);
+    // SDL says no more than that the driver it was asked for is not there.
+    EXPECT_EQ(choice.Failure(choice.Driver ? *choice.Driver + " not available" : "why"), r.failure);
   }
+}
+
+// Where SDL or the connection says why, the report keeps its words.
+TEST(VideoDriver, NamesTheRealCauseWithTheWindowSystemsOwnText) {
+  using Kind = ConnectionFault::Kind;
+  struct Row {
+    std::string sdlError;
+    ConnectionFault fault;
+    std::string failure;
+  };
+  const Row rows[] = {
+      {"x11 not available", {Kind::NoAnswer, {}}, "Cannot open the display: nothing answers at DISPLAY=:5"},
+      {"x11 not available",
+       {Kind::Refused, "Invalid MIT-MAGIC-COOKIE-1 key"},
+       "Cannot open the display: the server at DISPLAY=:5 refused the connection: Invalid MIT-MAGIC-COOKIE-1 "
+       "key"},
+      {"", {Kind::Refused, {}}, "Cannot open the display: the server at DISPLAY=:5 refused the connection"},
+      {"x11 not available",
+       {Kind::NoFileDescriptor, "Too many open files"},
+       "Cannot open the display: no file descriptor left to connect to DISPLAY=:5: Too many open files"},
+      {"",
+       {Kind::OutOfMemory, "Cannot allocate memory"},
+       "Cannot open the display: out of memory connecting to DISPLAY=:5: Cannot allocate memory"},
+      // SDL's own reason wins over what the connection found.
+      {"Out of memory", {Kind::NoAnswer, {}}, "Cannot open the display: DISPLAY=:5 failed: Out of memory"},
+      {"x11 not available",
+       {Kind::Opens, {}},
+       "Cannot open the display: DISPLAY=:5 failed: x11 not available"},
+  };
+  const VideoDriverChoice choice = Choose({{"DISPLAY", ":5"}});
+  for (const Row& r : rows) EXPECT_EQ(choice.Failure(r.sdlError, r.fault), r.failure);
 }
 
 TEST(VideoDriver, WithoutAnyDisplayFailsAtOnce) {
