@@ -407,6 +407,58 @@ case_startup_failure_hardened() {
   expect_exit 1
 }
 
+# Starts the game with `ulimit $1 $2` and waits until it ends, puts up its
+# report's box (which a signal closes) or its first window (which a signal
+# ends); sets OUTCOME to what happened: "exit CODE" or "started".
+run_limited() {
+  local option=$1 limit=$2
+  (
+    ulimit "$option" "$limit"
+    exec "$GAME"
+  ) >"$GAME_LOG" 2>&1 &
+  GAME_PID=$!
+  local state=
+  wait_until 20 eval '! kill -0 "$GAME_PID" 2>/dev/null || { [ -n "$(window_named "Kuno Ferch")" ] && state=started; } ||
+    [ -n "$(window_named Anwendungsfehler)" ]' || fail "the game neither ended nor showed a window named in WM_NAME with ulimit $option $limit"
+  kill -0 "$GAME_PID" 2>/dev/null && kill -TERM "$GAME_PID"
+  local code=0
+  wait "$GAME_PID" || code=$?
+  GAME_PID=
+  OUTCOME=${state:-exit $code}
+}
+
+# Out of memory at any point of start-up ends the game with exit code 1 and
+# its report on standard error (or the report's first words and what ran out),
+# never an abort or a crash. The address space is limited from where the
+# dynamic loader (whose failure, exit 127, is not the program's) first lets it
+# run, up to where the game window opens. Xlib aborts on its own assertion
+# when a reply cannot be stored; that abort, with Xlib's message, is not ours.
+case_out_of_memory() {
+  start_xvfb
+  local low=16384 high=262144 middle outcome limit OUTCOME
+  # The lowest limit the loader starts the program with, to a page.
+  while [ $((high - low)) -gt 4 ]; do
+    middle=$(((low + high) / 2))
+    outcome=0
+    (ulimit -v "$middle" && exec env -u DISPLAY "$GAME") >"$GAME_LOG" 2>&1 || outcome=$?
+    if [ "$outcome" -eq 127 ]; then low=$middle; else high=$middle; fi
+  done
+  local runs=0
+  for ((limit = high; ; limit += ${OOM_STEP:-256})); do
+    runs=$((runs + 1))
+    run_limited -v "$limit"
+    outcome=$OUTCOME
+    [ "$outcome" = started ] && break
+    [ $limit -lt $((high + 65536)) ] || fail "the game did not start with ulimit -v $limit"
+    if [ "$outcome" = "exit 134" ] && grep -q '^\[xcb\] Aborting, sorry about that\.$' "$GAME_LOG"; then continue; fi
+    [ "$outcome" = "exit 1" ] || fail "$outcome with ulimit -v $limit"
+    head -n 1 "$GAME_LOG" | grep -q '^Anwendungsfehler: .' || fail "no report with ulimit -v $limit"
+    if grep -q 'terminate called\|Abort\|Segmentation' "$GAME_LOG"; then fail "an abort with ulimit -v $limit"; fi
+    if grep -q 'accelerated renderer' "$GAME_LOG"; then fail "memory ran out, the report blames the renderer"; fi
+  done
+  [ "$runs" -gt 4 ] || fail "only $runs limits between the loader and the game window"
+}
+
 # A server that refuses the client: the report says so with the server's own
 # reason, on its own line after the report's first words.
 case_refused_cookie() {

@@ -11,9 +11,21 @@
 // Throws EResNotFound ("Ressource NAME nicht gefunden") when there is none.
 std::span<const std::uint8_t> FindResource(const std::string& name);
 
-// Generated code registers each embedded file through a static instance.
-struct ResourceRegistration {
-  ResourceRegistration(const char* name, const std::uint8_t* data, std::size_t size);
+// Generated code registers each embedded file through a static instance. A
+// registration allocates nothing, so none can fail before main: each instance
+// is a node of a list the finders read, holding only what it is given, which
+// lives as long as the program.
+class ResourceRegistration {
+ public:
+  ResourceRegistration(const char* name, const std::uint8_t* data, std::size_t size) noexcept;
+  ResourceRegistration(const ResourceRegistration&) = delete;
+  ResourceRegistration& operator=(const ResourceRegistration&) = delete;
+
+ private:
+  friend std::span<const std::uint8_t> FindResource(const std::string& name);
+  const char* name_;
+  std::span<const std::uint8_t> data_;
+  const ResourceRegistration* next_;
 };
 
 // A picture converted when the program was built (embed_picture in
@@ -36,7 +48,21 @@ const PictureResource& FindPicture(const std::string& name);
 // The names of the pictures that start with `prefix`, in order.
 [[nodiscard]] std::vector<std::string> PictureNamesStartingWith(const std::string& prefix);
 
-// Generated code registers each converted picture through a static instance.
-struct PictureRegistration {
-  PictureRegistration(const char* name, const PictureResource& picture);
+// Generated code registers each converted picture through a static instance,
+// a node of a list as ResourceRegistration is.
+class PictureRegistration {
+ public:
+  PictureRegistration(const char* name, const PictureResource& picture) noexcept;
+  PictureRegistration(const PictureRegistration&) = delete;
+  PictureRegistration& operator=(const PictureRegistration&) = delete;
+
+  // The next registration in the list, the one made before this.
+  [[nodiscard]] const PictureRegistration* Next() const { return next_; }
+  [[nodiscard]] const char* Name() const { return name_; }
+  [[nodiscard]] const PictureResource& Picture() const { return picture_; }
+
+ private:
+  const char* name_;
+  PictureResource picture_;
+  const PictureRegistration* next_;
 };
