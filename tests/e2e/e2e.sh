@@ -459,6 +459,33 @@ case_out_of_memory() {
   [ "$runs" -gt 4 ] || fail "only $runs limits between the loader and the game window"
 }
 
+# With the fewest file descriptors the game can start with, Xlib cannot open
+# its locale tables; the windows still have WM_NAME.
+case_few_file_descriptors() {
+  start_xvfb
+  local limit outcome OUTCOME
+  for limit in $(seq 3 64); do
+    run_limited -n "$limit"
+    outcome=$OUTCOME
+    [ "$outcome" = started ] && break
+    # Too few to load the program's libraries at all: the loader's failure.
+    [ "$outcome" = "exit 127" ] && grep -q 'error while loading shared libraries' "$GAME_LOG" && continue
+    [ "$outcome" = "exit 1" ] || fail "$outcome with ulimit -n $limit"
+    grep -q '^Anwendungsfehler: ' "$GAME_LOG" || fail "no report with ulimit -n $limit"
+  done
+  [ "$outcome" = started ] || fail "the game did not start with up to 64 file descriptors"
+  (
+    ulimit -n "$limit"
+    exec "$GAME"
+  ) >"$GAME_LOG" 2>&1 &
+  GAME_PID=$!
+  GAME_WINDOW=$(await_window "Kuno Ferch")
+  expect_names "$GAME_WINDOW" "Kuno Ferch" STRING
+  expect_names "$(await_window Kunoferch)" Kunoferch STRING
+  kill -TERM "$GAME_PID"
+  expect_exit 0
+}
+
 # A server that refuses the client: the report says so with the server's own
 # reason, on its own line after the report's first words.
 case_refused_cookie() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "toolkit/sdl/Latin1Title.h"
 #include "toolkit/sdl/X11Handle.h"
 
 namespace {
@@ -50,14 +51,26 @@ constexpr std::array<unsigned long, 5> kDialog{kFunctionsGiven | kDecorationsGiv
 void SetX11Title(SDL_Window* window, const std::string& title) {
   const auto x = X11WindowOf(window);
   if (!x) return;
-  // Xlib converts UTF-8 through tables of its own, not the C library's locale.
-  char* list[] = {const_cast<char*>(title.c_str())};
-  XTextProperty name{};
-  // A positive result counts characters that had no encoding; the rest still reads.
-  if (Xutf8TextListToTextProperty(x->display, list, 1, XStdICCTextStyle, &name) >= 0) {
-    XSetWMName(x->display, x->window, &name);
-    XFree(name.value);
+  // Latin-1 is converted here: Xlib's conversions read locale tables, which it
+  // cannot open when file descriptors run short, and the window would go nameless.
+  const Latin1Title latin1 = ToLatin1Title(title);
+  bool named = false;
+  if (!latin1.Exact) {
+    // COMPOUND_TEXT, through Xlib's own tables rather than the C library's locale.
+    char* list[] = {const_cast<char*>(title.c_str())};
+    XTextProperty name{};
+    // A positive result counts characters that had no encoding; the rest still reads.
+    if (Xutf8TextListToTextProperty(x->display, list, 1, XStdICCTextStyle, &name) >= 0) {
+      XSetWMName(x->display, x->window, &name);
+      XFree(name.value);
+      named = true;
+    }
   }
+  // Without Xlib's tables a title outside Latin-1 keeps its other characters.
+  if (!named)
+    XChangeProperty(x->display, x->window, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(latin1.Text.data()),
+                    static_cast<int>(latin1.Text.size()));
   XChangeProperty(x->display, x->window, x->Intern("_NET_WM_NAME"), x->Intern("UTF8_STRING"), 8,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
                   static_cast<int>(title.size()));

@@ -10,7 +10,8 @@
 #include <string>
 
 // Sets WM_NAME as ICCCM allows it (STRING where the title fits Latin-1,
-// COMPOUND_TEXT otherwise) and _NET_WM_NAME (UTF8_STRING), in any locale.
+// COMPOUND_TEXT otherwise, or STRING with '?' for the other characters where
+// Xlib cannot open its locale tables) and _NET_WM_NAME (UTF8_STRING), in any locale.
 // SDL types WM_NAME "UTF-8" in a UTF-8 locale, which no X client reads as a
 // name, and drops a title outside ASCII in the C locale. `title` is UTF-8.
 void SetX11Title(SDL_Window* window, const std::string& title);
