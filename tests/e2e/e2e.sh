@@ -217,6 +217,37 @@ case_close_box() {
   expect_exit 0
 }
 
+# Fails when Xlib reported an error to the game's terminal.
+expect_no_x_error() {
+  ! grep -i 'X Error\|BadWindow\|BadDrawable' "$GAME_LOG" || fail "Xlib reported an error"
+}
+
+# Windows another program destroys (xdotool windowclose): the hero's remark
+# counts as answered by its OK button, and the game goes on and takes keys;
+# the game window counts as closed, with or without the remark open. Xlib
+# reports no error about either.
+case_destroyed_by_others() {
+  start_xvfb
+  start_past_greeting
+  local game=$GAME_WINDOW
+  xdotool mousemove --window "$game" 50 100 click 1
+  xdotool windowclose "$(await_window Kunoferch)"
+  wait_until 20 eval '[ -z "$(window_named Kunoferch)" ]' || fail "the remark is still open"
+  window_pixels "$game" 200x200+0+0 "$WORK/before.png"
+  keys_to "$game" Right Right Right
+  wait_until 10 eval 'window_pixels "$game" 200x200+0+0 "$WORK/after.png"
+    [ "$(pixels_differing "$WORK/before.png" "$WORK/after.png")" != 0 ]' || fail "the hero did not move"
+  xdotool windowclose "$game"
+  expect_exit 0
+  expect_no_x_error
+  start_past_greeting
+  xdotool mousemove --window "$GAME_WINDOW" 50 100 click 1
+  await_window Kunoferch >/dev/null
+  xdotool windowclose "$GAME_WINDOW"
+  expect_exit 0
+  expect_no_x_error
+}
+
 # The signals that ask a program to end (SIGTERM and a closed terminal's
 # SIGHUP) end it like the close box, even with a remark open; SIGPIPE is no
 # reason to end. (SIGINT too ends it, but a shell starts background jobs

@@ -67,6 +67,10 @@ HeadlessWindowSystem& HeadlessWindowSystem::Activate(std::optional<WindowId> win
   return Push({.event = e});
 }
 
+HeadlessWindowSystem& HeadlessWindowSystem::DestroyedByOthers(WindowId window) {
+  return Push({.event = RawEvent{.kind = RawEvent::Kind::Destroyed, .Window = window}});
+}
+
 HeadlessWindowSystem& HeadlessWindowSystem::Signal() {
   return Push({.event = RawEvent{.kind = RawEvent::Kind::Quit}});
 }

@@ -62,6 +62,8 @@ class HeadlessWindowSystem : public WindowSystem {
   HeadlessWindowSystem& Resize(int width, int height, WindowId window = 1);
   HeadlessWindowSystem& CloseBox(std::optional<WindowId> window = std::nullopt);
   HeadlessWindowSystem& Activate(std::optional<WindowId> window = std::nullopt);
+  // Another program destroyed the window.
+  HeadlessWindowSystem& DestroyedByOthers(WindowId window);
   HeadlessWindowSystem& Signal();
   // Runs `check` when the script reaches it and the loop is idle: everything
   // before it has been handled, painted and presented.

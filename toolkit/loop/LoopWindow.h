@@ -28,6 +28,9 @@ class LoopWindow {
   virtual void MouseWheel(int notches) = 0;
   // The close box, or a quit request to the main window.
   virtual void Close() = 0;
+  // Another program destroyed the native window; it takes input again even
+  // under a modal level, since it has to go.
+  virtual void DestroyedByOthers() = 0;
   // The window received the focus outside a modal level.
   virtual void Activated() = 0;
   virtual void Resized(int clientWidth, int clientHeight) = 0;

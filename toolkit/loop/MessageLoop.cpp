@@ -144,6 +144,10 @@ void MessageLoop::Dispatch(const RawEvent& event) {
     window->Exposed();
     return;
   }
+  if (event.kind == Kind::Destroyed) {
+    window->DestroyedByOthers();
+    return;
+  }
   if (!modal_.empty()) {
     LoopWindow* top = modal_.back().window;
     // A mouse capture ends when its button comes up, even under a modal
@@ -168,6 +172,7 @@ void MessageLoop::Route(LoopWindow& window, const RawEvent& event) {
     case Kind::Resize:
     case Kind::Expose:
     case Kind::Activate:
+    case Kind::Destroyed:
     case Kind::Quit: break;
   }
 }

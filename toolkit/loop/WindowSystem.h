@@ -30,6 +30,9 @@ struct RawEvent {
     Resize,        // new client size in Width, Height
     Expose,        // the window system lost the window's pixels: repaint all
     Quit,          // the process was asked to end (a signal)
+    Destroyed,     // another program destroyed the window: it is gone, the
+                   // window system forgets it, and its id only still serves
+                   // DestroyWindow
   };
 
   Kind kind = Kind::KeyDown;

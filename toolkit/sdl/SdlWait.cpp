@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <variant>
 
 #include "toolkit/sdl/SdlWindowSystem.h"
 #include "toolkit/sdl/WaylandConnection.h"
@@ -13,6 +14,11 @@
 
 int SdlWindowSystem::Collect(void* self, SDL_Event* event) {
   auto& system = *static_cast<SdlWindowSystem*>(self);
+  // X's own events, looked at now: their message lasts only for this call.
+  if (event->type == SDL_SYSWMEVENT) {
+    system.CollectDestroyed(*event->syswm.msg);
+    return 0;
+  }
   if (!system.collecting_) return 1;
   system.events_.push_back(*event);
   return 0;  // SDL's own queue stays empty
@@ -92,9 +98,11 @@ std::optional<RawEvent> SdlWindowSystem::WaitInSdl(std::optional<Millis> deadlin
 
 std::optional<RawEvent> SdlWindowSystem::NextCollected() {
   while (!events_.empty()) {
-    const SDL_Event e = events_.front();
+    const auto e = events_.front();
     events_.pop_front();
-    if (auto event = Translate(e)) return event;
+    const auto* gone = std::get_if<WindowGone>(&e);
+    if (auto event = gone != nullptr ? DestroyedEvent(gone->Window) : Translate(std::get<SDL_Event>(e)))
+      return event;
   }
   return std::nullopt;
 }

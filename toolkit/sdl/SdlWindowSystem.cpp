@@ -18,6 +18,7 @@
 #include "toolkit/sdl/WaylandScale.h"
 #include "toolkit/sdl/X11KeyRelease.h"
 #include "toolkit/sdl/X11Window.h"
+#include "toolkit/sdl/X11WindowGone.h"
 #include "toolkit/sdl/XDensity.h"
 #include "toolkit/sdl/XErrors.h"
 #include "toolkit/sdl/XWindowIcon.h"
@@ -67,7 +68,11 @@ SdlWindowSystem::SdlWindowSystem() {
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
   const char* current = SDL_GetCurrentVideoDriver();
-  if (current != nullptr && std::strcmp(current, "x11") == 0) pixelsPerInch_ = XDesktopPixelsPerInch();
+  if (current != nullptr && std::strcmp(current, "x11") == 0) {
+    pixelsPerInch_ = XDesktopPixelsPerInch();
+    // To hear of windows another program destroyed.
+    ReceiveX11Events();
+  }
   if (current != nullptr && std::strcmp(current, "wayland") == 0) {
     // Windows are sized in the compositor's logical units and drawn at its scale.
     scale_ = WaylandDesktopScale();
@@ -78,6 +83,7 @@ SdlWindowSystem::SdlWindowSystem() {
 SdlWindowSystem::~SdlWindowSystem() {
   for (auto& [id, window] : windows_) {
     window.Canvas.reset();
+    if (window.Gone) ReadyGoneWindowForDestroy(window.Sdl);
     SDL_DestroyWindow(window.Sdl);
   }
   SDL_Quit();
@@ -85,12 +91,29 @@ SdlWindowSystem::~SdlWindowSystem() {
 
 SDL_Window* SdlWindowSystem::Find(WindowId id) const {
   const auto it = windows_.find(id);
-  return it == windows_.end() ? nullptr : it->second.Sdl;
+  return it == windows_.end() || it->second.Gone ? nullptr : it->second.Sdl;
 }
 
 WindowCanvas* SdlWindowSystem::CanvasOf(WindowId id) const {
   const auto it = windows_.find(id);
-  return it == windows_.end() ? nullptr : it->second.Canvas.get();
+  return it == windows_.end() || it->second.Gone ? nullptr : it->second.Canvas.get();
+}
+
+void SdlWindowSystem::CollectDestroyed(const SDL_SysWMmsg& message) {
+  for (auto& [id, window] : windows_) {
+    if (window.Gone || !IsX11DestroyOf(message, window.Sdl)) continue;
+    // Gone at once: the events read with the notice (the focus going back to
+    // the main window, say) must not lead to requests on it.
+    window.Gone = true;
+    bySdlId_.erase(SDL_GetWindowID(window.Sdl));
+    events_.emplace_back(WindowGone{id});
+  }
+}
+
+std::optional<RawEvent> SdlWindowSystem::DestroyedEvent(WindowId id) const {
+  // Nothing once the toolkit has destroyed the window itself.
+  if (!windows_.contains(id)) return std::nullopt;
+  return RawEvent{.kind = RawEvent::Kind::Destroyed, .Window = id};
 }
 
 int SdlWindowSystem::ToLogical(int device) const { return static_cast<int>(std::lround(device / scale_)); }
@@ -125,6 +148,7 @@ WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
     SDL_DestroyWindow(window);
     throw;
   }
+  ForgiveErrorsOnceGone(window);
   SetX11Title(window, options.Title);
   SkipKeyReleaseScan(window);
   // Only a hint to the window manager; the toolkit blocks the owner's input itself.
@@ -139,11 +163,15 @@ WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
 }
 
 void SdlWindowSystem::DestroyWindow(WindowId id) {
-  SDL_Window* window = Find(id);
-  if (window == nullptr) return;
+  const auto it = windows_.find(id);
+  if (it == windows_.end()) return;
+  SDL_Window* window = it->second.Sdl;
   bySdlId_.erase(SDL_GetWindowID(window));
-  // The canvas's renderer goes before its window.
-  windows_.erase(id);
+  // The canvas's renderer goes before its window. SDL forgets a window
+  // another program destroyed all the same; X's errors about it are dropped.
+  const bool gone = it->second.Gone;
+  windows_.erase(it);
+  if (gone) ReadyGoneWindowForDestroy(window);
   SDL_DestroyWindow(window);
 }
 

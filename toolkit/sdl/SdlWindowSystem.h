@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "toolkit/loop/WindowSystem.h"
 #include "toolkit/sdl/SignalPipe.h"
@@ -40,9 +41,16 @@ class SdlWindowSystem : public WindowSystem {
   std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
 
  private:
-  // Windows (SdlWindowSystem.cpp).
+  // Windows (SdlWindowSystem.cpp). Find and CanvasOf find nothing for a
+  // window another program destroyed.
   [[nodiscard]] SDL_Window* Find(WindowId id) const;
   [[nodiscard]] WindowCanvas* CanvasOf(WindowId id) const;
+  // Counts the windows that X's event `message` says another program
+  // destroyed as gone: nothing is done with them any more but destroying
+  // SDL's window, and their events are dropped.
+  void CollectDestroyed(const SDL_SysWMmsg& message);
+  // The event telling the toolkit that window `id` is gone.
+  [[nodiscard]] std::optional<RawEvent> DestroyedEvent(WindowId id) const;
   [[nodiscard]] std::optional<WindowId> FromSdl(std::uint32_t sdlWindowId) const;
   // Sizes and positions between the toolkit's device pixels and SDL's
   // window coordinates, which are the compositor's logical units on Wayland.
@@ -86,13 +94,18 @@ class SdlWindowSystem : public WindowSystem {
   std::optional<RawEvent> TranslateWindowEvent(const SDL_WindowEvent& e) const;
 
   SignalPipe signals_;
-  std::deque<SDL_Event> events_;
+  // What SDL handed over: its events, and windows another program destroyed.
+  struct WindowGone {
+    WindowId Window;
+  };
+  std::deque<std::variant<SDL_Event, WindowGone>> events_;
   bool collecting_ = true;
   // The last request on the X connection when Xlib's buffer was last flushed.
   unsigned long sentUpTo_ = 0;
   struct Window {
     SDL_Window* Sdl;
     std::unique_ptr<WindowCanvas> Canvas;
+    bool Gone = false;  // another program destroyed it
   };
   std::map<WindowId, Window> windows_;
   std::map<std::uint32_t, WindowId> bySdlId_;

@@ -101,3 +101,8 @@ void TMessageBox::KeyDown(Word key, TShiftState shift) {
   if (key == 'C' && shift.Contains(TShiftState::ssCtrl)) Backend().SetClipboardText(Cp1252ToUtf8(text_));
   else TWindow::KeyDown(key, shift);
 }
+
+void TMessageBox::DestroyedByOthers() {
+  // The box has its button from before its window is made.
+  if (ok_ != nullptr) ok_->Click();
+}

@@ -28,6 +28,8 @@ class TMessageBox : public TWindow {
 
   // Ctrl+C copies the text; other keys go to the button.
   void KeyDown(Word key, TShiftState shift) override;
+  // A box another program destroyed counts as answered by its OK button.
+  void DestroyedByOthers() override;
 
  protected:
   [[nodiscard]] WindowOptions CreateOptions() const override;

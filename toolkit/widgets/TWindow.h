@@ -63,6 +63,8 @@ class TWindow : public TComponent, public LoopWindow, public ControlHost {
   void SetModalResult(TModalResult result) override { modalResult_ = result; }
   // A modal window closes with Cancel; the main window ends the program.
   void Close() override;
+  // A window another program destroyed counts as closed.
+  void DestroyedByOthers() override { Close(); }
 
   // The area the controls show in.
   [[nodiscard]] virtual TRect ClientRect() const { return framebuffer_.Bounds(); }

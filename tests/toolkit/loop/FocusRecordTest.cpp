@@ -38,6 +38,7 @@ class CountingWindow : public LoopWindow {
   void MouseMove(int /*x*/, int /*y*/) override {}
   void MouseWheel(int /*notches*/) override {}
   void Close() override {}
+  void DestroyedByOthers() override {}
   void Activated() override { ++activations; }
   void Resized(int /*clientWidth*/, int /*clientHeight*/) override {}
   void Exposed() override {}

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxInput{"AltF4", [](HeadlessWindowSystem& ws,
                              const OpenBoxView&) { ws.KeyDown(vk::F4, TShiftState::ssAlt); }},
         BoxInput{"CloseBox", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.CloseBox(); }},
+        BoxInput{"DestroyedByAnotherProgram",
+                 [](HeadlessWindowSystem& ws, const OpenBoxView& b) { ws.DestroyedByOthers(b.window); }},
         BoxInput{"ClickOnOk",
                  [](HeadlessWindowSystem& ws, const OpenBoxView& b) {
                    ws.Press(b.MidX(), b.MidY(), MouseButton::Left, 1, b.window)
@@ -166,6 +168,48 @@ INSTANTIATE_TEST_SUITE_P(
                  [](HeadlessWindowSystem& ws, const OpenBoxView& b) { ws.Click(b.MidX(), b.MidY()); }},
         BoxInput{"CloseBoxOfTheForm", [](HeadlessWindowSystem& ws, const OpenBoxView&) { ws.CloseBox(1); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A box another program destroyed counts as answered by its OK button, where
+// its close box would cancel it.
+TEST_F(MessageLoopTest, BoxDestroyedByAnotherProgramIsAnsweredWithOk) {
+  std::vector<TModalResult> results;
+  form_->SetOnKeyDown([&](TObject*, Word&, TShiftState) {
+    for (const bool destroyed : {true, false}) {
+      TMessageBox box(app_, "Kunoferch", destroyed ? "zerstört" : "geschlossen");
+      box.Execute();
+      results.push_back(box.ModalResult());
+    }
+  });
+  ws_.KeyDown('A').DestroyedByOthers(kFirstBoxWindow).CloseBox().Then([&] {
+    EXPECT_EQ(results, (std::vector{TModalResult::Ok, TModalResult::Cancel}));
+    EXPECT_TRUE(app_.OpenBoxes().empty());
+    EXPECT_EQ(ws_.Windows().count(kFirstBoxWindow), 0u);
+  });
+  EXPECT_FALSE(Play());
+  EXPECT_TRUE(ws_.ScriptDone());
+}
+
+// The form destroyed by another program ends the program as its close box
+// does, also while a box is open.
+class FormDestroyedTest : public MessageLoopTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FormDestroyedTest, EndsTheProgram) {
+  const bool boxOpen = GetParam();
+  if (boxOpen) {
+    KeyOpensBox("Hallo");
+    ws_.KeyDown('A');
+  }
+  ws_.DestroyedByOthers(kFormWindow);
+  EXPECT_TRUE(Play());
+  EXPECT_TRUE(app_.Terminated());
+  EXPECT_TRUE(app_.OpenBoxes().empty());
+  if (boxOpen) {
+    EXPECT_EQ(log_, (std::vector<std::string>{"open", "closed"}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxOpenOrNot, FormDestroyedTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "UnderABox" : "WithoutABox"; });
 
 TEST_F(MessageLoopTest, MouseCaptureEndsWhenTheButtonComesUpUnderABox) {
   // Held on the form, the button takes the capture; a key opens a box, the
