@@ -30,7 +30,7 @@ EWindowSystemError SdlError(const std::string& what) {
 
 }  // namespace
 
-SdlWindowSystem::SdlWindowSystem() {
+SdlWindowSystem::SdlWindowSystem() : signals_(EndSignals()) {
   // Real displays only: without one SDL would quietly fall back to its
   // offscreen driver and run with no window to see.
   const VideoDriverChoice driver = ChooseVideoDriver(std::getenv);
@@ -49,12 +49,18 @@ SdlWindowSystem::SdlWindowSystem() {
   // Signals that end the program wake the wait through a pipe, not SDL's flag.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw EWindowSystemError(driver.Failure(SDL_GetError()));
+  // Only an X11 or Wayland connection can be watched together with the
+  // signal pipe; SDL_VIDEODRIVER may have named any other driver.
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (const auto refusal = driver.Refusal(current != nullptr ? current : "")) {
+    SDL_Quit();
+    throw EWindowSystemError(*refusal);
+  }
   // Every event comes to this object's queue as SDL reads it, however many
   // arrive at once: SDL's own queue drops events beyond its size.
   SDL_SetEventFilter(Collect, this);
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
-  const char* current = SDL_GetCurrentVideoDriver();
   if (current != nullptr && std::strcmp(current, "x11") == 0) pixelsPerInch_ = XDesktopPixelsPerInch();
   if (current != nullptr && std::strcmp(current, "wayland") == 0) {
     // Windows are sized in the compositor's logical units and drawn at its scale.
