@@ -330,7 +330,7 @@ case_unwaitable_driver() {
     env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=$driver "$GAME" >"$GAME_LOG" 2>&1 &
     GAME_PID=$!
     # Where the driver is taken after all, the game must at least end on SIGTERM.
-    sleep 0.5
+    sleep 0.2
     expect_end_on_signal TERM 3 1
     grep -Fxq "Cannot open the display: SDL_VIDEODRIVER=$driver starts SDL's $driver driver; the game runs on x11 or wayland only." "$GAME_LOG" ||
       fail "no refusal of SDL_VIDEODRIVER=$driver"
