@@ -59,13 +59,14 @@ web=("${game[@]}" "${demo[@]}" emscripten nodejs googletest dpkg-dev xz-utils py
 windows=("${game[@]}" "${demo[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 fonts-wine
   xz-utils libxtst-dev xclip x11-utils)
 
-# GoogleTest; the clipboard and window properties (xclip, xprop); the desktop
+# GoogleTest; the clipboard and window properties (xclip, xprop); Python for
+# the end-to-end tests' X server that never answers; the desktop
 # entry's and metainfo's validators; clang with its libFuzzer and sanitizer
 # runtimes for fuzzing; what scripts/lint.sh needs; what
 # the benchmarks need, as they are built with the tests and run; what the
 # end-to-end tests on Wayland need; what the Windows build and the browser
 # build and their tests need.
-test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils desktop-file-utils appstream
+test=("${package[@]}" "${demo[@]}" libgtest-dev libxtst-dev xclip x11-utils python3 desktop-file-utils appstream
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 jq "${bench[@]}"
   "${wayland[@]}" "${windows[@]}" "${web[@]}")
 

@@ -5,8 +5,22 @@
 
 #include "app/StandardStreams.h"
 #include "toolkit/sdl/SdlBackend.h"
+#include "toolkit/sdl/SignalPipe.h"
+
+namespace {
+// A request to end that comes while the program starts is taken by the loop
+// once it runs, never lost to the default action. This runs from the
+// executable's pre-initialisation array: after the dynamic loader has loaded
+// the libraries, before their initialisers and the program's own, which take
+// milliseconds; main, the latest place, makes sure.
+void CatchEndSignalsEarly(int /*argc*/, char** /*argv*/, char** /*environment*/) { CatchEndSignals(); }
+[[gnu::used,
+  gnu::section(".preinit_array")]] void (*const kCatchEndSignalsEarly)(int, char**,
+                                                                       char**) = CatchEndSignalsEarly;
+}  // namespace
 
 void PrepareProcess() {
+  CatchEndSignals();
   OpenStandardStreams();
   // A closed pipe on standard output or error is no reason to end.
   std::signal(SIGPIPE, SIG_IGN);

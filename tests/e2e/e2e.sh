@@ -265,7 +265,13 @@ case_terminate_signal() {
   done
 }
 
-# A signal sent the moment the first window is up is never lost.
+# A signal sent the moment the first window is up is never lost, nor one
+# that comes before main (sent by a preloaded library's initialiser), nor
+# one sent 0 to 20 ms after the exec of the program file once the program's
+# handlers are in place: the game closes normally every time. A signal that
+# lands while the dynamic loader still maps SDL's libraries, before any of
+# the program's code runs, ends it by the signal's default action; such
+# runs (and those the check of the handlers saw too early) are only counted.
 case_signal_at_start() {
   start_xvfb
   local run
@@ -274,6 +280,91 @@ case_signal_at_start() {
     await_window "Kuno Ferch" >/dev/null
     kill -TERM "$GAME_PID"
     expect_exit 0 || fail "run $run"
+  done
+  # A sanitized build's runtime asks to be the first library; here it need not.
+  LD_PRELOAD=$SIGNAL_AT_LOAD ASAN_OPTIONS=verify_asan_link_order=0 "$GAME" >"$GAME_LOG" 2>&1 &
+  GAME_PID=$!
+  expect_exit 0 || fail "signalled before main"
+  # Five games at a time, each signalled at its own moment after its exec.
+  local batch delay outcomes=() runs
+  for batch in $(seq 0 9); do
+    runs=()
+    for run in $(seq 0 4); do
+      delay=$(((batch * 5 + run) * 4))
+      signal_early "$(printf '0.%04d' "$delay")" >"$WORK/early$batch$run" &
+      runs+=($!)
+    done
+    wait "${runs[@]}"
+    for run in $(seq 0 4); do outcomes+=("$(cat "$WORK/early$batch$run")"); done
+  done
+  local failed
+  failed=$(printf '%s\n' "${outcomes[@]}" | grep -v ': caught, exit 0$\|: in the loader, exit \(0\|143\)$' || true)
+  [ -z "$failed" ] || fail "$(printf 'signalled early, the game did not close normally:\n%s' "$failed")"
+  echo "$(printf '%s\n' "${outcomes[@]}" | grep -c 'in the loader') of ${#outcomes[@]} early signals were sent before the handlers were seen in place"
+}
+
+# Starts the game, sends it SIGTERM $1 seconds after the exec of its program
+# file (at once for 0) and says whether its handlers were in place then and
+# how it ended.
+signal_early() {
+  local delay=$1 pid code=0 caught=caught
+  "$GAME" >/dev/null 2>&1 &
+  pid=$!
+  local end=$((SECONDS + 10))
+  until [ /proc/$pid/exe -ef "$GAME" ]; do
+    [ $SECONDS -lt $end ] || break
+  done
+  [ "$delay" = 0.0000 ] || sleep "$delay"
+  # The caught signals' mask: SIGTERM (15) is its bit 14. Handlers only ever
+  # come while the program starts, so caught now is caught when it lands
+  # (not caught now may be caught by then).
+  local mask
+  mask=$(sed -n 's/^SigCgt:\t*//p' /proc/$pid/status)
+  (((0x$mask >> 14) & 1)) || caught="in the loader"
+  kill -TERM "$pid"
+  wait "$pid" || code=$?
+  echo "after ${delay}s: $caught, exit $code"
+}
+
+# An end signal ends the game within a second whatever the X server does: a
+# server that accepts the connection and never answers holds the game inside
+# Xlib, where the loop never looks, and so does a stopped server as soon as
+# the game talks to it. The game then ends by the signal itself (128 + 15);
+# where the loop took the signal and the close got through, it closes
+# normally.
+case_signal_unanswering_server() {
+  start_unanswering_display
+  start_game
+  wait_until 10 grep -q accepted "$WORK/unanswering.log" || fail "the game did not connect"
+  expect_end_on_signal TERM 3 143
+  stop_unanswering_display
+  start_xvfb
+  CLEANUP_STEPS+=(continue_xvfb)
+  start_past_greeting
+  kill -STOP "$XVFB_PID"
+  expect_end_on_signal TERM 3 0 143
+  continue_xvfb
+  stop_xvfb
+}
+
+# A stopped Xvfb cannot stop; it is continued first.
+continue_xvfb() {
+  [ -z "$XVFB_PID" ] || kill -CONT "$XVFB_PID" 2>/dev/null || true
+}
+
+# SDL's drivers without a display connection (nothing the wait could watch
+# beside the signal pipe) are refused at start, naming the variable.
+case_unwaitable_driver() {
+  local driver code
+  for driver in dummy offscreen; do
+    code=0
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=$driver "$GAME" >"$GAME_LOG" 2>&1 &
+    GAME_PID=$!
+    # Where the driver is taken after all, the game must at least end on SIGTERM.
+    sleep 0.2
+    expect_end_on_signal TERM 3 1
+    grep -Fxq "Cannot open the display: SDL_VIDEODRIVER=$driver starts SDL's $driver driver; the game runs on x11 or wayland only." "$GAME_LOG" ||
+      fail "no refusal of SDL_VIDEODRIVER=$driver"
   done
 }
 

@@ -13,6 +13,8 @@ SEND_CLOSE=${SEND_CLOSE:-}
 # program that sends a burst of keys.
 BROKEN_GAME=${BROKEN_GAME:-}
 KEY_BURST=${KEY_BURST:-}
+# The library that, preloaded, signals the game before main.
+SIGNAL_AT_LOAD=${SIGNAL_AT_LOAD:-}
 # Windows only: the program that prints a window's sizes and text as Windows
 # has them (tests/e2e/window_info.cpp).
 WINDOW_INFO=${WINDOW_INFO:-}
@@ -182,6 +184,62 @@ expect_exit() {
   wait "$GAME_PID" || code=$?
   GAME_PID=
   [ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected"
+}
+
+# Sends signal $1 to the game and checks it ends within $2 seconds with one
+# of the exit codes that follow. The game is killed where it does not end.
+expect_end_on_signal() {
+  local signal=$1 seconds=$2
+  shift 2
+  local sent=$EPOCHREALTIME code=0
+  kill -"$signal" "$GAME_PID" 2>/dev/null || true
+  if ! wait_until "$seconds" eval '! kill -0 "$GAME_PID" 2>/dev/null'; then
+    kill -KILL "$GAME_PID"
+    fail "SIG$signal did not end the game within $seconds s"
+  fi
+  wait "$GAME_PID" || code=$?
+  GAME_PID=
+  local took=$(((${EPOCHREALTIME/./} - ${sent/./}) / 1000))
+  [[ " $* " == *" $code "* ]] || fail "SIG$signal: exit code $code, expected one of: $*"
+  echo "SIG$signal ended the game after $took ms with exit code $code"
+}
+
+# Listens on the socket of a free X display number that accepts connections
+# and never answers, and exports DISPLAY naming it. A lock file keeps X
+# servers from the number while the listener holds it.
+UNANSWERING_NUMBER=
+UNANSWERING_PID=
+start_unanswering_display() {
+  local number
+  for ((number = 200; number < 400; number++)); do
+    [ -e "/tmp/.X11-unix/X$number" ] && continue
+    (set -o noclobber && printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null && break
+  done
+  [ "$number" -lt 400 ] || skip "no free display number for a listener"
+  UNANSWERING_NUMBER=$number
+  CLEANUP_STEPS+=(stop_unanswering_display)
+  mkdir -p /tmp/.X11-unix
+  python3 -c '
+import socket, sys
+listener = socket.socket(socket.AF_UNIX)
+listener.bind(sys.argv[1])
+listener.listen(8)
+print("listening", flush=True)
+held = []
+while True:
+    held.append(listener.accept()[0])
+    print("accepted", flush=True)
+' "/tmp/.X11-unix/X$number" >"$WORK/unanswering.log" 2>&1 &
+  UNANSWERING_PID=$!
+  wait_until 10 grep -q listening "$WORK/unanswering.log" || fail "the listener did not start"
+  export DISPLAY=":$number"
+}
+
+stop_unanswering_display() {
+  [ -z "$UNANSWERING_PID" ] || kill "$UNANSWERING_PID" 2>/dev/null || true
+  [ -z "$UNANSWERING_NUMBER" ] || rm -f "/tmp/.X11-unix/X$UNANSWERING_NUMBER" "/tmp/.X$UNANSWERING_NUMBER-lock"
+  UNANSWERING_PID=
+  UNANSWERING_NUMBER=
 }
 
 # Prints how many pixels of two pictures differ.

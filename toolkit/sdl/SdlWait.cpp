@@ -1,6 +1,7 @@
 // The SDL window system's waits: for the next event, until a deadline or
 // without one, watching the display connection (X11 or Wayland) and the signal
-// pipe, or leaving the wait to SDL where there is no connection to watch.
+// pipe, or leaving the wait to SDL before there is a window and while SDL
+// repeats a held key on Wayland. (Drivers with no connection are refused at start.)
 #include <poll.h>
 
 #include <algorithm>

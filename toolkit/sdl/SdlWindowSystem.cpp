@@ -32,7 +32,7 @@ EWindowSystemError SdlError(const std::string& what) {
 
 }  // namespace
 
-SdlWindowSystem::SdlWindowSystem() {
+SdlWindowSystem::SdlWindowSystem() : signals_(EndSignals()) {
   // Real displays only: without one SDL would quietly fall back to its
   // offscreen driver and run with no window to see.
   const VideoDriverChoice driver = ChooseVideoDriver(std::getenv);
@@ -62,12 +62,18 @@ SdlWindowSystem::SdlWindowSystem() {
     const std::string error = SDL_GetError();
     throw EWindowSystemError(driver.Failure(error, x11 ? ProbeX11Display(driver.Value) : ConnectionFault{}));
   }
+  // Only an X11 or Wayland connection can be watched together with the
+  // signal pipe; SDL_VIDEODRIVER may have named any other driver.
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (const auto refusal = driver.Refusal(current != nullptr ? current : "")) {
+    SDL_Quit();
+    throw EWindowSystemError(*refusal);
+  }
   // Every event comes to this object's queue as SDL reads it, however many
   // arrive at once: SDL's own queue drops events beyond its size.
   SDL_SetEventFilter(Collect, this);
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
-  const char* current = SDL_GetCurrentVideoDriver();
   if (current != nullptr && std::strcmp(current, "x11") == 0) {
     pixelsPerInch_ = XDesktopPixelsPerInch();
     // To hear of windows another program destroyed.

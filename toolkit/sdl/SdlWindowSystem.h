@@ -63,8 +63,9 @@ class SdlWindowSystem : public WindowSystem {
   // WaitEvent watching the display connection and the signal pipe.
   std::optional<RawEvent> WaitOnX11(const X11Connection& display, std::optional<Millis> deadline);
   std::optional<RawEvent> WaitOnWayland(const WaylandConnection& display, std::optional<Millis> deadline);
-  // WaitEvent with no connection to watch: SDL reads and waits itself, and a
-  // signal is seen once an event or the deadline ends SDL's wait.
+  // WaitEvent with no window yet, or a key repeating on Wayland: SDL reads and
+  // waits itself, and a signal is seen once an event or the deadline ends
+  // SDL's wait (or, at the latest, when the signal's grace is over).
   std::optional<RawEvent> WaitInSdl(std::optional<Millis> deadline);
   // True while a key is down.
   static bool KeyHeld();
@@ -93,7 +94,8 @@ class SdlWindowSystem : public WindowSystem {
   std::optional<RawEvent> TranslateWheel(const SDL_MouseWheelEvent& e) const;
   std::optional<RawEvent> TranslateWindowEvent(const SDL_WindowEvent& e) const;
 
-  SignalPipe signals_;
+  // The process's pipe (main makes it before anything else).
+  SignalPipe& signals_;
   // What SDL handed over: its events, and windows another program destroyed.
   struct WindowGone {
     WindowId Window;

@@ -31,6 +31,12 @@ std::string VideoDriverChoice::Failure(const std::string& sdlError, const Connec
   return cannotOpen + "nothing answers at " + display;
 }
 
+std::optional<std::string> VideoDriverChoice::Refusal(const std::string& started) const {
+  if (started == "x11" || started == "wayland") return std::nullopt;
+  return kCannotOpen + Variable + "=" + Value + " starts SDL's " + started +
+         " driver; the game runs on x11 or wayland only";
+}
+
 VideoDriverChoice ChooseVideoDriver(const std::function<const char*(const char*)>& environment) {
   // An empty variable counts as unset, as it does for Xlib and libwayland.
   const auto value = [&](const char* name) -> std::optional<std::string> {

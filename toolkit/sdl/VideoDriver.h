@@ -38,6 +38,12 @@ struct VideoDriverChoice {
   // The one-line report when SDL cannot start the driver: SDL's own reason
   // where it says more than "not available", else what `fault` found.
   [[nodiscard]] std::string Failure(const std::string& sdlError, const ConnectionFault& fault = {}) const;
+  // The one-line report when SDL started `started`, a driver the backend
+  // cannot wait on; none for x11 and wayland. Only their connections can be
+  // watched together with the signal pipe: on any other driver SDL waits by
+  // looking for events every millisecond and no end signal wakes it (and
+  // dummy and offscreen show nothing and take no input).
+  [[nodiscard]] std::optional<std::string> Refusal(const std::string& started) const;
 };
 
 // `environment` returns a variable's value, or nullptr where it is not set.

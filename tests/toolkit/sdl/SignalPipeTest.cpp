@@ -1,16 +1,17 @@
 // The signals that ask the program to end become a byte on a pipe that the
-// wait watches; one the program was started to ignore stays ignored.
+// wait watches; one the program was started to ignore stays ignored. One the
+// loop does not take in time, or a second one, ends the process by the signal.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include "toolkit/sdl/SignalPipe.h"
 
-TEST(SignalPipeTest, EndSignalsWakeThePipeOnce) {
-  SignalPipe pipe;
-  EXPECT_FALSE(pipe.Take());
+TEST(SignalPipeTest, AnEndSignalWakesThePipeOnce) {
   for (const int s : {SIGTERM, SIGINT, SIGHUP}) {
-    std::raise(s);
+    SignalPipe pipe;
+    EXPECT_FALSE(pipe.Take()) << s;
     std::raise(s);
     EXPECT_TRUE(pipe.Take()) << s;
     EXPECT_FALSE(pipe.Take()) << s;
@@ -25,4 +26,32 @@ TEST(SignalPipeTest, ASignalIgnoredAtStartStaysIgnored) {
     EXPECT_FALSE(pipe.Take());
   }
   std::signal(SIGHUP, SIG_DFL);
+}
+
+// Taken or not, a second request ends the process at once, by the second signal.
+TEST(SignalPipeDeathTest, ASecondSignalEndsTheProcessByIt) {
+  for (const bool taken : {false, true}) {
+    EXPECT_EXIT(
+        {
+          SignalPipe pipe;
+          std::raise(SIGTERM);
+          if (taken) pipe.Take();
+          std::raise(SIGINT);
+          std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGINT), "")
+        << taken;
+  }
+}
+
+// A program stuck where the loop never looks ends by the signal when the grace is over.
+TEST(SignalPipeDeathTest, ASignalNotTakenEndsTheProcessAfterTheGrace) {
+  EXPECT_EXIT(
+      {
+        SignalPipe pipe;
+        std::raise(SIGHUP);
+        sleep(5 * SignalPipe::kGraceSeconds);
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(SIGHUP), "");
 }

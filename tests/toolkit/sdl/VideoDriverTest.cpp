@@ -80,6 +80,20 @@ TEST(VideoDriver, NamesTheRealCauseWithTheWindowSystemsOwnText) {
   for (const Row& r : rows) EXPECT_EQ(choice.Failure(r.sdlError, r.fault), r.failure);
 }
 
+// Only X11 and Wayland have a connection the wait can watch beside the signal pipe.
+TEST(VideoDriver, RefusesDriversItCannotWaitOn) {
+  const VideoDriverChoice chosen = Choose({{"DISPLAY", ":5"}});
+  EXPECT_EQ(chosen.Refusal("x11"), std::nullopt);
+  const VideoDriverChoice named = Choose({{"SDL_VIDEODRIVER", "wayland,x11"}});
+  EXPECT_EQ(named.Refusal("wayland"), std::nullopt);
+  EXPECT_EQ(named.Refusal("x11"), std::nullopt);
+  for (const char* driver : {"dummy", "offscreen", "kmsdrm"}) {
+    EXPECT_EQ(Choose({{"SDL_VIDEODRIVER", driver}}).Refusal(driver),
+              std::string("Cannot open the display: SDL_VIDEODRIVER=") + driver + " starts SDL's " + driver +
+                  " driver; the game runs on x11 or wayland only");
+  }
+}
+
 TEST(VideoDriver, WithoutAnyDisplayFailsAtOnce) {
   for (const Environment& env : {Environment{}, Environment{{"DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}}) {
     try {
