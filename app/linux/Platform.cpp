@@ -13,14 +13,14 @@ namespace {
 // executable's pre-initialisation array: after the dynamic loader has loaded
 // the libraries, before their initialisers and the program's own, which take
 // milliseconds; main, the latest place, makes sure.
-void CatchEndSignalsEarly(int /*argc*/, char** /*argv*/, char** /*environment*/) { CatchEndSignals(); }
+void CatchEndSignalsEarly(int /*argc*/, char** /*argv*/, char** /*environment*/) { EndSignals(); }
 [[gnu::used,
   gnu::section(".preinit_array")]] void (*const kCatchEndSignalsEarly)(int, char**,
                                                                        char**) = CatchEndSignalsEarly;
 }  // namespace
 
 void PrepareProcess() {
-  CatchEndSignals();
+  EndSignals();
   OpenStandardStreams();
   // A closed pipe on standard output or error is no reason to end.
   std::signal(SIGPIPE, SIG_IGN);

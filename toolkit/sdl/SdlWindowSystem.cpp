@@ -33,6 +33,7 @@ EWindowSystemError SdlError(const std::string& what) {
 }  // namespace
 
 SdlWindowSystem::SdlWindowSystem() : signals_(EndSignals()) {
+  signals_.Check();
   // Real displays only: without one SDL would quietly fall back to its
   // offscreen driver and run with no window to see.
   const VideoDriverChoice driver = ChooseVideoDriver(std::getenv);

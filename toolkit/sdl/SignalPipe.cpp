@@ -48,9 +48,12 @@ void OnGraceOver(int /*signal*/) {
 }
 }  // namespace
 
-SignalPipe::SignalPipe() {
-  if (pipe2(fds_, O_CLOEXEC | O_NONBLOCK) != 0)
-    throw std::system_error(errno, std::generic_category(), "Cannot make a pipe for signals");
+SignalPipe::SignalPipe() noexcept {
+  if (pipe2(fds_, O_CLOEXEC | O_NONBLOCK) != 0) {
+    error_ = errno;
+    fds_[0] = fds_[1] = -1;
+    return;
+  }
   writeEnd = fds_[1];
   ending = 0;
   struct sigaction action {};
@@ -64,7 +67,12 @@ SignalPipe::SignalPipe() {
   }
 }
 
+void SignalPipe::Check() const {
+  if (error_ != 0) throw std::system_error(error_, std::generic_category(), "Cannot make a pipe for signals");
+}
+
 SignalPipe::~SignalPipe() {
+  if (error_ != 0) return;
   alarm(0);
   for (std::size_t i = 0; i < kCaught.size(); ++i) sigaction(kCaught[i], &before_[i], nullptr);
   ending = 0;
@@ -80,16 +88,7 @@ bool SignalPipe::Take() {
   return any;
 }
 
-SignalPipe& EndSignals() {
-  // Made at the first call, after main has started; a failure is tried again.
+SignalPipe& EndSignals() noexcept {
   static SignalPipe pipe;
   return pipe;
-}
-
-void CatchEndSignals() noexcept {
-  try {
-    EndSignals();
-  } catch (...) {
-    // The window system asks again and reports the failure at start-up.
-  }
 }

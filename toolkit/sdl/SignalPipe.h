@@ -22,13 +22,17 @@ class SignalPipe {
   // How long the loop has to take a signal and close normally.
   static constexpr unsigned kGraceSeconds = 1;
 
-  // Installs the handlers; throws std::system_error when no pipe can be made.
-  SignalPipe();
+  // Installs the handlers. Throws nothing, as main's first step makes one
+  // before the C++ runtime may be ready for exceptions: where no pipe can be
+  // made, no handler is installed and Check() reports why.
+  SignalPipe() noexcept;
   SignalPipe(const SignalPipe&) = delete;
   SignalPipe& operator=(const SignalPipe&) = delete;
   // Stops the grace, puts the actions from before back and closes the pipe.
   ~SignalPipe();
 
+  // Throws std::system_error where the pipe could not be made.
+  void Check() const;
   // The end to watch for reading.
   [[nodiscard]] int ReadEnd() const { return fds_[0]; }
   // True, once, when a signal arrived since the last call.
@@ -38,13 +42,12 @@ class SignalPipe {
   // The end signals, then SIGALRM, which ends the grace.
   static constexpr std::array<int, 4> kCaught{SIGINT, SIGTERM, SIGHUP, SIGALRM};
   int fds_[2] = {-1, -1};
+  int error_ = 0;  // errno of the failed pipe2, else 0
   std::array<struct sigaction, kCaught.size()> before_{};
 };
 
 // The process's one pipe. The first call makes it; main makes it before
-// anything else, so that no signal finds the default action in place.
-// Throws std::system_error when no pipe can be made (the next call tries again).
-SignalPipe& EndSignals();
-// EndSignals() for the start of main: a pipe that cannot be made is
-// reported later, by the window system that needs it.
-void CatchEndSignals() noexcept;
+// anything else, so that no signal finds the default action in place. Where
+// it could not be made, the window system that needs it reports why
+// (SignalPipe::Check).
+SignalPipe& EndSignals() noexcept;
