@@ -2,8 +2,8 @@
 #ifndef KUNO_BACKEND_SDL
 #error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
 #endif
-// Finds out why an X display cannot be opened, after SDL has said only that
-// its x11 driver is not available.
+// Finds out why an X display cannot be opened, after SDL has said little
+// more than that its x11 driver is not available.
 #include <string>
 
 #include "toolkit/sdl/VideoDriver.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/Scaling.h"
 #include "toolkit/freetype/BuiltInFont.h"
+#include "toolkit/sdl/CapturedStandardError.h"
 #include "toolkit/sdl/DisplayProbe.h"
 #include "toolkit/sdl/SdlBackend.h"
 #include "toolkit/sdl/VideoDriver.h"
@@ -51,18 +53,7 @@ SdlWindowSystem::SdlWindowSystem() : signals_(EndSignals()) {
   if (driver.Driver.value_or(driver.Value) != "wayland") setenv("XCOMPOSEFILE", "/dev/null", 1);
   // Signals that end the program wake the wait through a pipe, not SDL's flag.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // An X display is opened once before SDL does: where it cannot be, the report
-  // says why (a refused client, no file descriptor left), and libxcb's own
-  // message for a refusal is kept from standard error.
-  const bool x11 = driver.Driver == "x11";
-  if (x11) {
-    const ConnectionFault fault = ProbeX11Display(driver.Value);
-    if (fault.What != ConnectionFault::Kind::Opens) throw EWindowSystemError(driver.Failure("", fault));
-  }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    const std::string error = SDL_GetError();
-    throw EWindowSystemError(driver.Failure(error, x11 ? ProbeX11Display(driver.Value) : ConnectionFault{}));
-  }
+  StartSdl(driver);
   // Only an X11 or Wayland connection can be watched together with the
   // signal pipe; SDL_VIDEODRIVER may have named any other driver.
   const char* current = SDL_GetCurrentVideoDriver();
@@ -85,6 +76,28 @@ SdlWindowSystem::SdlWindowSystem() : signals_(EndSignals()) {
     scale_ = WaylandDesktopScale();
     pixelsPerInch_ = static_cast<int>(std::lround(kLayoutPixelsPerInch * scale_));
   }
+}
+
+void SdlWindowSystem::StartSdl(const VideoDriverChoice& driver) {
+  if (driver.Driver != "x11") {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw EWindowSystemError(driver.Failure(SDL_GetError()));
+    return;
+  }
+  // What Xlib prints while SDL opens the display (a server's refusal) is held
+  // back: where the display cannot be opened, a second connection finds out
+  // why (a refused client, no file descriptor left) and the report says it.
+  CapturedStandardError captured;
+  const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  const std::string printed = captured.Release();
+  if (started) {
+    std::fwrite(printed.data(), 1, printed.size(), stderr);
+    return;
+  }
+  const std::string error = SDL_GetError();
+  const ConnectionFault fault = ProbeX11Display(driver.Value);
+  // A refusal's text is in the report; anything else printed stays.
+  if (fault.What != ConnectionFault::Kind::Refused) std::fwrite(printed.data(), 1, printed.size(), stderr);
+  throw EWindowSystemError(driver.Failure(error, fault));
 }
 
 SdlWindowSystem::~SdlWindowSystem() {

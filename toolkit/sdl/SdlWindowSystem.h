@@ -15,6 +15,7 @@
 
 #include "toolkit/loop/WindowSystem.h"
 #include "toolkit/sdl/SignalPipe.h"
+#include "toolkit/sdl/VideoDriver.h"
 #include "toolkit/sdl/WaylandConnection.h"
 #include "toolkit/sdl/WindowCanvas.h"
 #include "toolkit/sdl/X11Connection.h"
@@ -41,6 +42,9 @@ class SdlWindowSystem : public WindowSystem {
   std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
 
  private:
+  // Starts SDL's video on the driver chosen; throws EWindowSystemError with
+  // the report where it cannot.
+  static void StartSdl(const VideoDriverChoice& driver);
   // Windows (SdlWindowSystem.cpp). Find and CanvasOf find nothing for a
   // window another program destroyed.
   [[nodiscard]] SDL_Window* Find(WindowId id) const;

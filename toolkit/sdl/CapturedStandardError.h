@@ -1,0 +1,26 @@
+#pragma once
+#ifndef KUNO_BACKEND_SDL
+#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
+#endif
+// Standard error going into a pipe for a while, so that what a library writes
+// there (Xlib and libxcb print a server's refusal) can be read back.
+#include <string>
+
+class CapturedStandardError {
+ public:
+  // Where no pipe can be made, standard error stays as it is.
+  CapturedStandardError();
+  CapturedStandardError(const CapturedStandardError&) = delete;
+  CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+  ~CapturedStandardError() { Restore(); }
+
+  // Puts standard error back and returns what was written meanwhile.
+  std::string Release();
+
+ private:
+  void Restore();
+
+  int pipe_[2] = {-1, -1};
+  int saved_ = -1;
+  int error_ = 0;
+};
