@@ -355,14 +355,16 @@ continue_xvfb() {
 # SDL's drivers without a display connection (nothing the wait could watch
 # beside the signal pipe) are refused at start, naming the variable.
 case_unwaitable_driver() {
-  local driver code
+  local driver
   for driver in dummy offscreen; do
-    code=0
     env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=$driver "$GAME" >"$GAME_LOG" 2>&1 &
     GAME_PID=$!
     # Where the driver is taken after all, the game must at least end on SIGTERM.
-    sleep 0.2
-    expect_end_on_signal TERM 3 1
+    if ! wait_until 10 eval '! kill -0 "$GAME_PID" 2>/dev/null'; then
+      expect_end_on_signal TERM 3 143
+      fail "SDL_VIDEODRIVER=$driver was not refused"
+    fi
+    expect_exit 1
     grep -Fxq "Cannot open the display: SDL_VIDEODRIVER=$driver starts SDL's $driver driver; the game runs on x11 or wayland only." "$GAME_LOG" ||
       fail "no refusal of SDL_VIDEODRIVER=$driver"
   done
