@@ -1,6 +1,7 @@
 #include "toolkit/graphics/TCanvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/graphics/TBitmap.h"
 #include "toolkit/graphics/TFont.h"
@@ -23,6 +24,14 @@ void TCanvas::Frame3D(const TRect& r, TColor topLeft, TColor bottomRight) {
 }
 
 namespace {
+// Picture pixels s[0, n) into out, each k device pixels wide: the factor a
+// constant, so that the loop is a plain run of stores.
+template <int K>
+void Widen(TColor* out, const TColor* s, std::int64_t n) {
+  for (std::int64_t i = 0; i < n; ++i)
+    for (int j = 0; j < K; ++j) out[i * K + j] = s[i];
+}
+
 // Copies device columns [left, right) of one row from the picture row `src`
 // placed at layout column x, each picture pixel k device pixels wide.
 void CopyColumns(TColor* row, std::int64_t left, std::int64_t right, const TColor* src, std::int64_t x,
@@ -32,14 +41,31 @@ void CopyColumns(TColor* row, std::int64_t left, std::int64_t right, const TColo
     return;
   }
   const TColor* s = src + (left / k - x);
-  std::int64_t within = left % k;  // device columns of this picture pixel done
-  for (auto px = left; px < right; ++px) {
-    row[px] = *s;
-    if (++within == k) {
-      within = 0;
-      ++s;
-    }
+  std::int64_t px = left;
+  // A picture pixel cut by `left` or by `right` is filled as far as it shows.
+  if (const std::int64_t cut = left % k; cut != 0) {
+    const std::int64_t end = std::min(right, left - cut + k);
+    std::fill(row + px, row + end, *s++);
+    px = end;
   }
+  const std::int64_t whole = (right - px) / k;
+  switch (k) {
+    case 2: Widen<2>(row + px, s, whole); break;
+    case 3: Widen<3>(row + px, s, whole); break;
+    default:
+      for (std::int64_t i = 0; i < whole; ++i) std::fill_n(row + px + i * k, k, s[i]);
+      break;
+  }
+  px += whole * k;
+  s += whole;
+  if (px < right) std::fill(row + px, row + right, *s);
+}
+
+// The device columns of picture columns [begin, end) at layout column x,
+// magnified k times and cut to [left, right).
+std::pair<std::int64_t, std::int64_t> DeviceSpan(std::int64_t begin, std::int64_t end, std::int64_t x,
+                                                 std::int64_t k, std::int64_t left, std::int64_t right) {
+  return {std::max(left, (x + begin) * k), std::min(right, (x + end) * k)};
 }
 }  // namespace
 
@@ -51,12 +77,28 @@ void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool t
   // Each picture pixel covers k x k device pixels: no smoothing. An opaque
   // picture is copied row by row; a transparent one run by run, leaving out
   // its key colour. Runs of a picture shown unmagnified and uncut, as the
-  // game's mostly are, go straight to their place.
+  // game's mostly are, go straight to their place. Magnified, a picture row
+  // is widened once, into the first of its k device rows, and the others
+  // copy that one.
   const bool plain = k == 1 && a.Left == whole.Left && a.Right == whole.Right;
+  const TColor* widened = nullptr;  // the device row the current picture row was widened into
+  int widenedRow = -1;
   for (auto py = a.Top; py < a.Bottom; ++py) {
     TColor* row = target_.Row(static_cast<int>(py));
     const int sy = static_cast<int>((k == 1 ? py : py / k) - y);
     const TColor* src = bitmap.Row(sy);
+    if (k > 1 && sy == widenedRow) {
+      src = widened;
+      if (!transparent) {
+        std::copy(src + a.Left, src + a.Right, row + a.Left);
+      } else {
+        for (const TBitmap::Run& run : bitmap.Runs(sy)) {
+          const auto [left, right] = DeviceSpan(run.Begin, run.End, x, k, a.Left, a.Right);
+          if (left < right) std::copy(src + left, src + right, row + left);
+        }
+      }
+      continue;
+    }
     if (!transparent) {
       CopyColumns(row, a.Left, a.Right, src, x, k);
     } else if (plain) {
@@ -65,11 +107,12 @@ void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool t
         std::copy(src + run.Begin, src + run.End, dst + run.Begin);
     } else {
       for (const TBitmap::Run& run : bitmap.Runs(sy)) {
-        const std::int64_t left = std::max(a.Left, (x + run.Begin) * k);
-        const std::int64_t right = std::min(a.Right, (x + run.End) * k);
+        const auto [left, right] = DeviceSpan(run.Begin, run.End, x, k, a.Left, a.Right);
         if (left < right) CopyColumns(row, left, right, src, x, k);
       }
     }
+    widened = row;
+    widenedRow = sy;
   }
 }
 
