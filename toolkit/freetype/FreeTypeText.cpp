@@ -49,8 +49,10 @@ struct Bitmap {
   std::vector<std::uint8_t> coverage;
 };
 
-// What measuring needs of one byte's glyph, and its bitmap once drawn.
+// What measuring needs of one byte's glyph, once the byte is first measured
+// or drawn, and its bitmap once drawn.
 struct Glyph {
+  bool loaded = false;
   FT_Pos advance = 0;  // 26.6
   int left = 0;
   int top = 0;
@@ -69,7 +71,7 @@ struct Size {
 }  // namespace
 
 struct FreeTypeText::Face {
-  std::vector<FT_Byte> bytes;
+  std::span<const std::uint8_t> bytes;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   std::array<FT_UInt, 256> index{};  // glyph index of every byte
@@ -109,18 +111,25 @@ struct FreeTypeText::Face {
     const FT_Fixed yScale = face->size->metrics.y_scale;
     size->ascent = Ceil(FT_MulFix(face->ascender, yScale));
     size->lineHeight = Ceil(FT_MulFix(face->ascender - face->descender, yScale));
-    // Loading a glyph sets its bitmap's box without rendering it.
-    for (int b = 0; b < 256; ++b) {
-      if (b == kSoftHyphen || FT_Load_Glyph(face, index[b], kLoadFlags) != 0) continue;
-      Glyph& g = size->glyphs[b];
-      g.advance = face->glyph->advance.x;
-      g.left = face->glyph->bitmap_left;
-      g.top = face->glyph->bitmap_top;
-      g.width = static_cast<int>(face->glyph->bitmap.width);
-      g.rows = static_cast<int>(face->glyph->bitmap.rows);
-    }
     slot = std::move(size);
     return *slot;
+  }
+
+  // Byte b's advance and box at this size, loaded when first asked for: a
+  // hinted glyph costs its bytecode's run, and most texts use few bytes.
+  const Glyph& Measured(Size& size, std::uint8_t b) {
+    Glyph& g = size.glyphs[b];
+    if (g.loaded) return g;
+    g.loaded = true;
+    FT_Activate_Size(size.handle);
+    // Loading a glyph sets its bitmap's box without rendering it.
+    if (b == kSoftHyphen || FT_Load_Glyph(face, index[b], kLoadFlags) != 0) return g;
+    g.advance = face->glyph->advance.x;
+    g.left = face->glyph->bitmap_left;
+    g.top = face->glyph->bitmap_top;
+    g.width = static_cast<int>(face->glyph->bitmap.width);
+    g.rows = static_cast<int>(face->glyph->bitmap.rows);
+    return g;
   }
 
   const Bitmap& Render(Size& size, std::uint8_t b) {
@@ -151,12 +160,12 @@ struct FreeTypeText::Face {
   // relative to the line's top-left corner: the line from its start to the
   // pen's end, widened to every bitmap that reaches out of it.
   template <typename Visit>
-  TRect Layout(const Size& size, std::string_view text, Visit&& visit) const {
+  TRect Layout(Size& size, std::string_view text, Visit&& visit) {
     FT_Pos pen = 0;
     TRect box{0, 0, 0, size.lineHeight};
     for (const char ch : text) {
       const auto b = static_cast<std::uint8_t>(ch);
-      const Glyph& g = size.glyphs[b];
+      const Glyph& g = Measured(size, b);
       if (g.width > 0 && g.rows > 0) {
         const TRect ink{Floor(pen) + g.left, size.ascent - g.top, Floor(pen) + g.left + g.width,
                         size.ascent - g.top + g.rows};
@@ -172,7 +181,7 @@ struct FreeTypeText::Face {
 };
 
 FreeTypeText::FreeTypeText(std::span<const std::uint8_t> fontFile) : face_(std::make_unique<Face>()) {
-  face_->bytes.assign(fontFile.begin(), fontFile.end());
+  face_->bytes = fontFile;
   face_->Load();
 }
 

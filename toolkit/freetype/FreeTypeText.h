@@ -1,7 +1,8 @@
 #pragma once
 // Text rasterised with FreeType from a TrueType face, glyph by glyph: code
-// page 1252 needs no shaping. Per pixel size it keeps every byte's advance
-// and box, so measuring is a sum over the bytes, and renders glyphs once.
+// page 1252 needs no shaping. Per pixel size it keeps the advance and box of
+// every byte it has met, so measuring is a sum over the bytes, and renders
+// glyphs once.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -11,8 +12,9 @@
 
 class FreeTypeText final : public TextRenderer {
  public:
-  // Keeps its own copy of the font file's bytes. Throws EWindowSystemError
-  // when FreeType cannot load the face.
+  // Reads the font file's bytes where they are, so they must outlive the
+  // renderer (the built-in font's are the program's own). Throws
+  // EWindowSystemError when FreeType cannot load the face.
   explicit FreeTypeText(std::span<const std::uint8_t> fontFile);
   ~FreeTypeText() override;
 

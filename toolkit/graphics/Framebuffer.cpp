@@ -19,10 +19,8 @@ Framebuffer::Framebuffer(int width, int height, TColor fill, int scale)
       data_(own_.data()),
       pitch_(static_cast<std::size_t>(DeviceWidth())) {}
 
-Framebuffer::Framebuffer(int width, int height, TColor fill, int scale, PixelMemory memory)
-    : width_(width), height_(height), scale_(scale), data_(memory.Pixels), pitch_(memory.Pitch) {
-  for (int y = 0; y < DeviceHeight(); ++y) std::fill_n(Row(y), DeviceWidth(), fill);
-}
+Framebuffer::Framebuffer(int width, int height, int scale, PixelMemory memory)
+    : width_(width), height_(height), scale_(scale), data_(memory.Pixels), pitch_(memory.Pitch) {}
 
 Framebuffer::Framebuffer(const Framebuffer& other)
     : width_(other.width_), height_(other.height_), scale_(other.scale_) {

@@ -23,8 +23,9 @@ class Framebuffer {
  public:
   Framebuffer() = default;
   Framebuffer(int width, int height, TColor fill = 0, int scale = 1);
-  // In the window system's memory, which must hold the device size.
-  Framebuffer(int width, int height, TColor fill, int scale, PixelMemory memory);
+  // In the window system's memory, which must hold the device size; its
+  // pixels are what that memory holds until they are painted.
+  Framebuffer(int width, int height, int scale, PixelMemory memory);
   // A copy holds its pixels in memory of its own.
   Framebuffer(const Framebuffer& other);
   Framebuffer& operator=(const Framebuffer& other);

@@ -205,7 +205,7 @@ void SdlWindowSystem::ShowWindow(WindowId id) {
 
 void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {
   SDL_Window* window = Find(id);
-  if (window == nullptr || icon.Empty()) return;
+  if (window == nullptr || icon.Empty() || SetXWindowIconSizes(window, icon)) return;
   // SDL copies the pixels; it only reads from the wrapped ones.
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(),
@@ -213,7 +213,6 @@ void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
-  SetXWindowIconSizes(window, icon);
 }
 
 void SdlWindowSystem::FocusWindow(WindowId id) {

@@ -8,5 +8,5 @@
 #include "toolkit/graphics/TIcon.h"
 
 // Sets the window's _NET_WM_ICON to all the icon's sizes (SDL 2.26 sets only
-// one). Does nothing when the window is not on X11.
-void SetXWindowIconSizes(SDL_Window* window, const TIcon& icon);
+// one). False, doing nothing, when the window is not on X11.
+bool SetXWindowIconSizes(SDL_Window* window, const TIcon& icon);

@@ -78,7 +78,7 @@ Framebuffer TWindow::NewFramebuffer(TPoint size, int scale) {
   if (handle_) {
     const bool shown = !framebuffer_.InOwnMemory();
     if (auto memory = Backend().WindowPixels(*handle_, {size.X * scale, size.Y * scale}))
-      return {size.X, size.Y, color_, scale, *memory};
+      return {size.X, size.Y, scale, *memory};
     // Asking again ended the memory the old pixels were in.
     if (shown) framebuffer_ = Framebuffer();
   }

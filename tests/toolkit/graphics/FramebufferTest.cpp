@@ -27,7 +27,7 @@ void ExpectPainted(const Framebuffer& f) {
 
 TEST(FramebufferTest, DrawsInTheWindowSystemsRowsAndLeavesTheirSpareColumns) {
   std::vector<TColor> memory(kPitch * kHeight, kUntouched);
-  Framebuffer f(kWidth, kHeight, 0xFFFFFF, 1, {memory.data(), kPitch});
+  Framebuffer f(kWidth, kHeight, 1, {memory.data(), kPitch});
   EXPECT_FALSE(f.InOwnMemory());
   Paint(f);
   EXPECT_EQ(memory,
@@ -36,7 +36,7 @@ TEST(FramebufferTest, DrawsInTheWindowSystemsRowsAndLeavesTheirSpareColumns) {
 
 TEST(FramebufferTest, CopiesAndMovesOutOfTheWindowSystemsMemoryKeepThePixels) {
   std::vector<TColor> memory(kPitch * kHeight, kUntouched);
-  Framebuffer f(kWidth, kHeight, 0, 1, {memory.data(), kPitch});
+  Framebuffer f(kWidth, kHeight, 1, {memory.data(), kPitch});
   Paint(f);
 
   const Framebuffer copy = f;
