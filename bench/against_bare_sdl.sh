@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Benchmark: the game side by side with a bare SDL2 program (bench/bare), on a
-# private Xvfb, in one run. Instructions are counted with callgrind, system
+# private Xvfb, in one run, on a desktop of 96 pixels per inch (k = 1) and on
+# one of 192 (k = 2: the game magnified twice, the bare program too). The bare
+# program gives SDL and Xlib every setting the game gives them at start. Instructions are counted with callgrind, system
 # calls with strace; prints one Markdown table, then the headless figures.
 # A target missed is reported, not a failure; a figure not measured fails.
 # Usage: bench/against_bare_sdl.sh   with GAME, BARE_SDL, SEND_CLOSE and
@@ -12,7 +14,7 @@ HEADLESS_BENCH=${HEADLESS_BENCH:?path of headless_bench}
 source "$here/../tests/e2e/lib.sh"
 source "$here/measure.sh"
 BACKGROUND=$here/../assets/background.bmp
-BARE=("$BARE_SDL" "$BACKGROUND")
+BARE=("$BARE_SDL" "$BACKGROUND" --scale 1)
 SPAN=${BENCH_SPAN:-3}  # seconds over which wake-ups and system calls are counted
 STEPS=4                # arrow-key steps measured, Down and Up in turn
 MIN_TIME=0.5           # seconds each headless benchmark runs at least
@@ -112,31 +114,42 @@ native_figures() {
   result=("$idle" "$ticking" "$calls" "$rss")
 }
 
-start_xvfb
 command -v valgrind >/dev/null || skip "there is no valgrind (bash scripts/setup.sh bench)"
 command -v strace >/dev/null || skip "there is no strace (bash scripts/setup.sh bench)"
 
-game_startup
-startup_utf8_game=$result
-bare_startup
-startup_utf8_bare=$result
-export LC_ALL=C
-game_startup
-startup_c_game=$result
-bare_startup
-startup_c_bare=$result
-unset LC_ALL
-game_repaints
-read -r full_game step_game <<<"${result[*]}"
-bare_repaints
-read -r full_bare step_bare <<<"${result[*]}"
-launch "$GAME"
-answer_greeting
-native_figures "Kuno Ferch"
-read -r idle_game tick_game calls_game rss_game <<<"${result[*]}"
-launch "${BARE[@]}"
-native_figures "Bare SDL"
-read -r idle_bare tick_bare calls_bare rss_bare <<<"${result[*]}"
+# The figures at magnification $1 on a desktop of $2 pixels per inch, into
+# variables named after them with the suffix _$1.
+measure_at() {
+  local k=$1
+  start_xvfb "$2"
+  BARE=("$BARE_SDL" "$BACKGROUND" --scale "$k")
+  game_startup
+  printf -v "startup_utf8_game_$k" %s "$result"
+  bare_startup
+  printf -v "startup_utf8_bare_$k" %s "$result"
+  if [ "$k" -eq 1 ]; then
+    export LC_ALL=C
+    game_startup
+    startup_c_game=$result
+    bare_startup
+    startup_c_bare=$result
+    unset LC_ALL
+  fi
+  game_repaints
+  read -r "full_game_$k" "step_game_$k" <<<"${result[*]}"
+  bare_repaints
+  read -r "full_bare_$k" "step_bare_$k" <<<"${result[*]}"
+  launch "$GAME"
+  answer_greeting
+  native_figures "Kuno Ferch"
+  read -r "idle_game_$k" "tick_game_$k" "calls_game_$k" "rss_game_$k" <<<"${result[*]}"
+  launch "${BARE[@]}"
+  native_figures "Bare SDL"
+  read -r "idle_bare_$k" "tick_bare_$k" "calls_bare_$k" "rss_bare_$k" <<<"${result[*]}"
+  stop_xvfb
+}
+measure_at 1 ""
+measure_at 2 192
 
 # One table row: figure, game, bare, target as "ratio LIMIT" (game / bare at
 # most LIMIT), "plus LIMIT" (game - bare at most LIMIT) or "none".
@@ -164,21 +177,26 @@ json="$WORK/headless.json"
 echo
 echo "| figure | game | bare program | ratio | target | met? |"
 echo "|---|---|---|---|---|---|"
-row "full-window repaint + present (instructions)" "$full_game" "$full_bare" ratio 2 M
-row "arrow-key step with repaint + present (instructions)" "$step_game" "$step_bare" ratio 2 k
+for k in 1 2; do
+  full_game=full_game_$k full_bare=full_bare_$k step_game=step_game_$k step_bare=step_bare_$k
+  row "k = $k: full-window repaint + present (instructions)" "${!full_game}" "${!full_bare}" ratio 2 M
+  row "k = $k: arrow-key step with repaint + present (instructions)" "${!step_game}" "${!step_bare}" ratio 2 k
+done
 # What a key step repaints, as a share of the whole window: its pixels (from
 # the headless run; the target) and its instructions (game and bare program).
 jq -r '.benchmarks[] | select(.name == "KeyStepWithRepaint") | ."pixel share"' "$json" | awk '{
   p = 100 * $1
   printf "| key step: pixels repainted, share of the window | %.1f %% | - | - | <= 5 %% | %s |\n", p, p <= 5 ? "yes" : "no" }'
-awk -v sg="$step_game" -v fg="$full_game" -v sb="$step_bare" -v fb="$full_bare" 'BEGIN {
+awk -v sg="$step_game_1" -v fg="$full_game_1" -v sb="$step_bare_1" -v fb="$full_bare_1" 'BEGIN {
   printf "| key step: instructions, share of the full repaint | %.1f %% | %.1f %% | - | - | - |\n", 100 * sg / fg, 100 * sb / fb }'
-row "start-up to the greeting / first frame, LANG=C.UTF-8 (instructions)" "$startup_utf8_game" "$startup_utf8_bare" ratio 1.0 M
-row "start-up to the greeting / first frame, LC_ALL=C (instructions)" "$startup_c_game" "$startup_c_bare" ratio 1.5 M
-row "peak RSS" "$rss_game" "$rss_bare" plus 4 " MiB"
-row "system calls per timer tick" "$calls_game" "$calls_bare" ratio 1 ""
-row "wake-ups per second, timer stopped" "$idle_game" "$idle_bare" none "" ""
-row "wake-ups per second, timer running" "$tick_game" "$tick_bare" none "" ""
+row "start-up to the greeting / first frame, LANG=C.UTF-8 (instructions)" "$startup_utf8_game_1" "$startup_utf8_bare_1" ratio 1.0 M
+row "start-up to the greeting / first frame, LC_ALL=C (instructions)" "$startup_c_game" "$startup_c_bare" ratio 1.0 M
+row "k = 2: start-up to the greeting / first frame, LANG=C.UTF-8 (instructions)" "$startup_utf8_game_2" "$startup_utf8_bare_2" ratio 1.2 M
+row "peak RSS" "$rss_game_1" "$rss_bare_1" plus 3 " MiB"
+row "k = 2: peak RSS" "$rss_game_2" "$rss_bare_2" plus 3 " MiB"
+row "system calls per timer tick" "$calls_game_1" "$calls_bare_1" ratio 1 ""
+row "wake-ups per second, timer stopped" "$idle_game_1" "$idle_bare_1" none "" ""
+row "wake-ups per second, timer running" "$tick_game_1" "$tick_bare_1" none "" ""
 
 echo
 echo "| headless figure | value | target | met? |"
