@@ -100,6 +100,39 @@ case_start_screen() {
   expect_exit 0
 }
 
+# At output scale 1.5 (a compositor without fractional scales, as sway 1.7,
+# asks for buffers at twice the size and shrinks them) the game window has
+# its size in the compositor's units, 1.5 times that in the output's pixels,
+# and shows the start screen on X at 192 dpi, shrunk: it differs from X's
+# picture shrunk to its size only by how the two were shrunk (an RMSE of
+# 0.047 measured; a picture with something out of place or missing is far
+# off).
+case_fractional_scale() {
+  local x11="$WORK/x11.png" wayland="$WORK/wayland.png"
+  start_xvfb 192
+  start_past_greeting
+  settled_picture "$GAME_WINDOW" x_window_picture "$x11"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+  stop_xvfb
+  start_sway 1.5
+  start_past_greeting
+  local size
+  size=$(window_field "$GAME_WINDOW" '.rect | "\(.width)x\(.height)"')
+  [ "$size" = 740x500 ] || fail "at scale 1.5 the window is $size in the compositor's units, expected 740x500"
+  settled_picture "$GAME_WINDOW" window_screenshot "$wayland"
+  local pixels error
+  pixels=$(identify -format '%wx%h' "$wayland")
+  [ "$pixels" = 1110x750 ] || fail "at scale 1.5 the window shows $pixels pixels, expected 1110x750"
+  convert "$x11" -resize "$pixels!" "$WORK/shrunk.png"
+  error=$(compare -metric RMSE "$WORK/shrunk.png" "$wayland" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+  echo "at scale 1.5: RMSE $error against X's start screen at 192 dpi, shrunk"
+  awk -v e="$error" 'BEGIN { exit !(e != "" && e < 0.06) }' ||
+    fail "at scale 1.5 the start screen is not X's at 192 dpi (RMSE $error)"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+}
+
 # Without shared memory for its windows' pixels (no file may grow: the
 # limit on file sizes also holds for the memory file a buffer lives in) the
 # game cannot draw: it reports that on standard error and ends with exit
