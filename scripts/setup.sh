@@ -20,9 +20,10 @@ set -euo pipefail
 # Compiler, CMake, ccache (a compiler cache that a new clone or a second
 # build folder reuses), SDL2, FreeType, Xlib, zlib, the font built into the
 # game; for the game's own Wayland backend libwayland-client with
-# wayland-scanner and the protocols' descriptions, and xkbcommon.
+# wayland-scanner and the protocols' descriptions, xkbcommon, and libdecor
+# with its plugin, which draws the window frames where the compositor does not.
 game=(g++ make cmake pkg-config ccache libsdl2-dev libfreetype-dev libx11-dev zlib1g-dev fonts-dejavu-core
-  libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev)
+  libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev libdecor-0-dev libdecor-0-plugin-1-cairo)
 # A virtual display, driving it and taking pictures: Xvfb, xdotool, xset, ImageMagick.
 demo=(xvfb xdotool x11-xserver-utils imagemagick)
 # What cpack needs to find the package's dependencies: dpkg-shlibdeps, file.

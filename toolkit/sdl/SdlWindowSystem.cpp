@@ -144,9 +144,8 @@ WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
   // X11 takes the size in pixels as it is, at any density.
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
-  SDL_Window* window =
-      SDL_CreateWindow(options.Title.c_str(), x, y, std::max(1, options.ClientWidth),
-                       std::max(1, options.ClientHeight), flags);
+  SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), x, y, std::max(1, options.ClientWidth),
+                                        std::max(1, options.ClientHeight), flags);
   if (window == nullptr) throw SdlError("Cannot create a window");
   // A window nothing can be drawn into is an error, never an invisible program.
   std::unique_ptr<WindowCanvas> canvas;

@@ -49,8 +49,8 @@ std::unique_ptr<SurfaceBuffers::Buffer> SurfaceBuffers::Make(TPoint size) {
   const std::size_t stride = static_cast<std::size_t>(buffer->Size.X) * sizeof(TColor);
   buffer->Bytes = stride * static_cast<std::size_t>(buffer->Size.Y);
   const auto failed = [&](const char* what) {
-    return EWindowSystemError(std::string("Cannot draw into a window: no shared memory for its pixels (") + what +
-                              ": " + std::strerror(errno) + ")");
+    return EWindowSystemError(std::string("Cannot draw into a window: no shared memory for its pixels (") +
+                              what + ": " + std::strerror(errno) + ")");
   };
   const int fd = memfd_create("kunoferch-window", MFD_CLOEXEC);
   if (fd < 0) throw failed("memfd_create");

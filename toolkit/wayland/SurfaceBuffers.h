@@ -1,6 +1,7 @@
 #pragma once
 #ifndef KUNO_BACKEND_WAYLAND
-#error "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
+#error \
+    "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
 #endif
 // A window's pixels in shared memory the compositor reads: two buffers (a
 // third only while the compositor holds both), so that the one it holds is
@@ -35,7 +36,7 @@ class SurfaceBuffers {
   // Marks the buffer Prepare returned as held by the compositor.
   void Attached(wl_buffer* buffer);
 
- // One buffer and its memory (SurfaceBuffers.cpp).
+  // One buffer and its memory (SurfaceBuffers.cpp).
   struct Buffer;
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 #ifndef KUNO_BACKEND_WAYLAND
-#error "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
+#error \
+    "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
 #endif
 // The window system on Wayland, for the program to create without seeing
 // Wayland's types.

@@ -12,8 +12,8 @@ namespace {
 // Others' selections and drags come as offers the game never reads: each
 // is let go at once.
 void OfferMade(void* /*data*/, wl_data_device* /*device*/, wl_data_offer* /*offer*/) {}
-void DragEntered(void* /*data*/, wl_data_device* /*device*/, std::uint32_t /*serial*/, wl_surface* /*surface*/,
-                 wl_fixed_t /*x*/, wl_fixed_t /*y*/, wl_data_offer* offer) {
+void DragEntered(void* /*data*/, wl_data_device* /*device*/, std::uint32_t /*serial*/,
+                 wl_surface* /*surface*/, wl_fixed_t /*x*/, wl_fixed_t /*y*/, wl_data_offer* offer) {
   if (offer != nullptr) wl_data_offer_destroy(offer);
 }
 void DragLeft(void* /*data*/, wl_data_device* /*device*/) {}
@@ -55,7 +55,13 @@ void WaylandClipboard::Attach(wl_data_device_manager* manager, wl_seat* seat) {
 
 void WaylandClipboard::Offer(const std::string& text, std::uint32_t serial) {
   if (device_ == nullptr) return;
-  static const wl_data_source_listener kSourceListener{.target = Target, .send = Send, .cancelled = Cancelled};
+  // Version 1 is bound: the drag events never come.
+  static const wl_data_source_listener kSourceListener{.target = Target,
+                                                       .send = Send,
+                                                       .cancelled = Cancelled,
+                                                       .dnd_drop_performed = nullptr,
+                                                       .dnd_finished = nullptr,
+                                                       .action = nullptr};
   if (source_ != nullptr) wl_data_source_destroy(source_);
   text_ = text;
   source_ = wl_data_device_manager_create_data_source(manager_);
@@ -64,7 +70,8 @@ void WaylandClipboard::Offer(const std::string& text, std::uint32_t serial) {
   wl_data_device_set_selection(device_, source_, serial);
 }
 
-void WaylandClipboard::Send(void* self, wl_data_source* /*source*/, const char* /*mimeType*/, std::int32_t fd) {
+void WaylandClipboard::Send(void* self, wl_data_source* /*source*/, const char* /*mimeType*/,
+                            std::int32_t fd) {
   const std::string& text = static_cast<WaylandClipboard*>(self)->text_;
   // The text is short; a reader that stops reading holds the game up for at
   // most a second.

@@ -44,8 +44,8 @@ bool WaylandKeyboard::Ready() {
   CloseKeymapFile();
   if (text == MAP_FAILED) return false;
   if (context_ == nullptr)
-    context_ = xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
-                                                              XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    context_ = xkb_context_new(
+        static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
   if (context_ != nullptr)
     keymap_ = xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text), keymapSize_ - 1,
                                          XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
@@ -89,7 +89,8 @@ std::optional<WaylandKeyboard::Key> WaylandKeyboard::Translate(std::uint32_t cod
   const xkb_layout_index_t layout = xkb_state_key_get_layout(state_, keycode);
   const xkb_keysym_t* syms = nullptr;
   xkb_keysym_t sym = XKB_KEY_NoSymbol;
-  if (layout != XKB_LAYOUT_INVALID && xkb_keymap_key_get_syms_by_level(keymap_, keycode, layout, 0, &syms) == 1)
+  if (layout != XKB_LAYOUT_INVALID &&
+      xkb_keymap_key_get_syms_by_level(keymap_, keycode, layout, 0, &syms) == 1)
     sym = syms[0];
   if (sym == XKB_KEY_NoSymbol || IsKeypadSymbol(sym)) sym = xkb_state_key_get_one_sym(state_, keycode);
   const std::optional<Word> key = VirtualKeyFromXkb(sym, code);

@@ -1,6 +1,7 @@
 #pragma once
 #ifndef KUNO_BACKEND_WAYLAND
-#error "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
+#error \
+    "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
 #endif
 // The keyboard as the compositor describes it: its keymap (compiled with
 // xkbcommon when the first key comes, so that start-up does not pay for it),
@@ -31,7 +32,8 @@ class WaylandKeyboard {
   // Takes the keymap the compositor sent as a file of `size` bytes; the file
   // is this object's from now on.
   void SetKeymap(int fd, std::uint32_t size);
-  void SetModifiers(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked, std::uint32_t group);
+  void SetModifiers(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked,
+                    std::uint32_t group);
   // Repeats per second (0: none) and milliseconds before the first.
   void SetRepeat(std::int32_t rate, std::int32_t delay);
   // The key pressed or released (the kernel's code), at `now`; nothing for

@@ -36,7 +36,8 @@ std::optional<RawEvent> WaylandWindowSystem::DueRepeat() {
   const auto key = keys_.DueRepeat(Now());
   if (!key) return std::nullopt;
   // Every repeat is a key-down of its own.
-  return RawEvent{.kind = RawEvent::Kind::KeyDown, .Window = keyboardWindow_, .Key = key->Code, .Shift = key->Shift};
+  return RawEvent{
+      .kind = RawEvent::Kind::KeyDown, .Window = keyboardWindow_, .Key = key->Code, .Shift = key->Shift};
 }
 
 std::optional<Millis> WaylandWindowSystem::Wake(std::optional<Millis> deadline) const {
@@ -64,9 +65,10 @@ bool WaylandWindowSystem::ReadEvents(std::optional<Millis> deadline) {
   // Events queued already: the caller dispatches them first.
   if (wl_display_prepare_read(display_) != 0) return false;
   const bool sent = Flush();
-  std::array<pollfd, 2> files{
-      pollfd{.fd = wl_display_get_fd(display_), .events = static_cast<short>(POLLIN | (sent ? 0 : POLLOUT)), .revents = 0},
-      pollfd{.fd = signals_.ReadEnd(), .events = POLLIN, .revents = 0}};
+  std::array<pollfd, 2> files{pollfd{.fd = wl_display_get_fd(display_),
+                                     .events = static_cast<short>(POLLIN | (sent ? 0 : POLLOUT)),
+                                     .revents = 0},
+                              pollfd{.fd = signals_.ReadEnd(), .events = POLLIN, .revents = 0}};
   // Woken by input, a signal or the deadline; an interruption just ends the wait.
   if (poll(files.data(), files.size(), TimeoutUntil(deadline)) <= 0) {
     wl_display_cancel_read(display_);

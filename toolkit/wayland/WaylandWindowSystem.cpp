@@ -6,6 +6,7 @@
 #include <linux/input-event-codes.h>
 #include <time.h>
 #include <unistd.h>
+#include <libdecor.h>
 #include <wayland-client.h>
 #include <xdg-decoration-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -73,14 +75,16 @@ struct WaylandWindowSystem::Listeners {
       self.outputs_.push_back(Output{.Proxy = output, .Name = name, .Scale = 1, .Mode = {}});
       wl_output_add_listener(output, &kOutput, data);
     } else if (is(wl_data_device_manager_interface) && self.dataDevices_ == nullptr) {
-      self.dataDevices_ = Bind<wl_data_device_manager>(registry, name, wl_data_device_manager_interface, version, 1);
+      self.dataDevices_ =
+          Bind<wl_data_device_manager>(registry, name, wl_data_device_manager_interface, version, 1);
       self.clipboard_.Attach(self.dataDevices_, self.seat_);
     } else if (is(zxdg_decoration_manager_v1_interface) && self.decorations_ == nullptr) {
       self.decorations_ =
           Bind<zxdg_decoration_manager_v1>(registry, name, zxdg_decoration_manager_v1_interface, version, 1);
     }
     // The seat may come before or after the data device manager.
-    if (self.seat_ != nullptr && self.dataDevices_ != nullptr) self.clipboard_.Attach(self.dataDevices_, self.seat_);
+    if (self.seat_ != nullptr && self.dataDevices_ != nullptr)
+      self.clipboard_.Attach(self.dataDevices_, self.seat_);
   }
   static void GlobalRemove(void* data, wl_registry* /*registry*/, std::uint32_t name) {
     std::erase_if(Self(data).outputs_, [&](const Output& o) {
@@ -91,7 +95,9 @@ struct WaylandWindowSystem::Listeners {
   }
   static constexpr wl_registry_listener kRegistry{.global = Global, .global_remove = GlobalRemove};
 
-  static void Ping(void* /*data*/, xdg_wm_base* base, std::uint32_t serial) { xdg_wm_base_pong(base, serial); }
+  static void Ping(void* /*data*/, xdg_wm_base* base, std::uint32_t serial) {
+    xdg_wm_base_pong(base, serial);
+  }
   static constexpr xdg_wm_base_listener kWmBase{.ping = Ping};
 
   // Outputs: their scale and size.
@@ -113,14 +119,19 @@ struct WaylandWindowSystem::Listeners {
     if (Output* o = OutputOf(data, proxy)) o->Scale = std::max(1, factor);
   }
   static constexpr wl_output_listener kOutput{
-      .geometry = Geometry, .mode = Mode, .done = OutputDone, .scale = OutputScale, .name = nullptr,
+      .geometry = Geometry,
+      .mode = Mode,
+      .done = OutputDone,
+      .scale = OutputScale,
+      .name = nullptr,
       .description = nullptr};  // (those two come from version 4 on; 2 is bound)
 
   // Windows.
   static void SurfaceConfigure(void* data, xdg_surface* surface, std::uint32_t serial) {
     WaylandWindowSystem& self = Self(data);
+    xdg_surface_ack_configure(surface, serial);
     for (auto& [id, window] : self.windows_)
-      if (window->XdgSurface == surface) self.Configure(*window, serial);
+      if (window->XdgSurface == surface) self.Configured(*window);
   }
   static constexpr xdg_surface_listener kXdgSurface{.configure = SurfaceConfigure};
 
@@ -138,8 +149,69 @@ struct WaylandWindowSystem::Listeners {
       Self(data).Queue({.kind = RawEvent::Kind::CloseRequest, .Window = window->Id});
   }
   // Version 1 is bound: the later events never come.
-  static constexpr xdg_toplevel_listener kToplevel{
-      .configure = ToplevelConfigure, .close = Close, .configure_bounds = nullptr, .wm_capabilities = nullptr};
+  // Frames drawn by libdecor.
+  static void DecorError(libdecor* /*context*/, libdecor_error /*error*/, const char* message) {
+    std::fprintf(stderr, "Kunoferch: the window frames fail: %s\n", message);
+  }
+  static constexpr libdecor_interface kDecor{.error = DecorError,
+                                             .reserved0 = nullptr,
+                                             .reserved1 = nullptr,
+                                             .reserved2 = nullptr,
+                                             .reserved3 = nullptr,
+                                             .reserved4 = nullptr,
+                                             .reserved5 = nullptr,
+                                             .reserved6 = nullptr,
+                                             .reserved7 = nullptr,
+                                             .reserved8 = nullptr,
+                                             .reserved9 = nullptr};
+  static Window* WindowOfFrame(void* data, const libdecor_frame* frame) {
+    for (auto& [id, window] : Self(data).windows_)
+      if (window->Frame == frame) return window.get();
+    return nullptr;
+  }
+  static void FrameConfigure(libdecor_frame* frame, libdecor_configuration* configuration, void* data) {
+    WaylandWindowSystem& self = Self(data);
+    Window* window = WindowOfFrame(data, frame);
+    if (window == nullptr) return;
+    int width = 0;
+    int height = 0;
+    const bool asked =
+        window->Resizable && libdecor_configuration_get_content_size(configuration, frame, &width, &height);
+    window->Asked = asked ? TPoint{width, height} : TPoint{};
+    // The content keeps its size unless the compositor asks for another.
+    libdecor_state* state = libdecor_state_new(asked ? width : window->Device.X / self.scale_,
+                                               asked ? height : window->Device.Y / self.scale_);
+    libdecor_frame_commit(frame, state, configuration);
+    libdecor_state_free(state);
+    self.Configured(*window);
+  }
+  static void FrameClose(libdecor_frame* frame, void* data) {
+    if (Window* window = WindowOfFrame(data, frame))
+      Self(data).Queue({.kind = RawEvent::Kind::CloseRequest, .Window = window->Id});
+  }
+  static void FrameCommit(libdecor_frame* frame, void* data) {
+    if (Window* window = WindowOfFrame(data, frame)) wl_surface_commit(window->Surface);
+  }
+  static void DismissPopup(libdecor_frame* /*frame*/, const char* /*seat*/, void* /*data*/) {}
+  static constexpr libdecor_frame_interface kFrame{.configure = FrameConfigure,
+                                                   .close = FrameClose,
+                                                   .commit = FrameCommit,
+                                                   .dismiss_popup = DismissPopup,
+                                                   .reserved0 = nullptr,
+                                                   .reserved1 = nullptr,
+                                                   .reserved2 = nullptr,
+                                                   .reserved3 = nullptr,
+                                                   .reserved4 = nullptr,
+                                                   .reserved5 = nullptr,
+                                                   .reserved6 = nullptr,
+                                                   .reserved7 = nullptr,
+                                                   .reserved8 = nullptr,
+                                                   .reserved9 = nullptr};
+
+  static constexpr xdg_toplevel_listener kToplevel{.configure = ToplevelConfigure,
+                                                   .close = Close,
+                                                   .configure_bounds = nullptr,
+                                                   .wm_capabilities = nullptr};
 
   // The seat and its devices.
   static void Capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
@@ -198,8 +270,9 @@ struct WaylandWindowSystem::Listeners {
                 .Key = translated->Code,
                 .Shift = translated->Shift});
   }
-  static void Modifiers(void* data, wl_keyboard* /*keyboard*/, std::uint32_t /*serial*/, std::uint32_t depressed,
-                        std::uint32_t latched, std::uint32_t locked, std::uint32_t group) {
+  static void Modifiers(void* data, wl_keyboard* /*keyboard*/, std::uint32_t /*serial*/,
+                        std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked,
+                        std::uint32_t group) {
     Self(data).keys_.SetModifiers(depressed, latched, locked, group);
   }
   static void RepeatInfo(void* data, wl_keyboard* /*keyboard*/, std::int32_t rate, std::int32_t delay) {
@@ -227,7 +300,8 @@ struct WaylandWindowSystem::Listeners {
                            wl_surface* /*surface*/) {
     Self(data).pointerWindow_ = 0;
   }
-  static void Motion(void* data, wl_pointer* /*pointer*/, std::uint32_t /*time*/, wl_fixed_t x, wl_fixed_t y) {
+  static void Motion(void* data, wl_pointer* /*pointer*/, std::uint32_t /*time*/, wl_fixed_t x,
+                     wl_fixed_t y) {
     WaylandWindowSystem& self = Self(data);
     PointerAt(self, x, y);
     // Moves matter only while the left button is held (dragging a scroll
@@ -285,15 +359,16 @@ struct WaylandWindowSystem::Listeners {
                                                 .axis_value120 = nullptr};
 };
 
-WaylandWindowSystem::WaylandWindowSystem(std::string appId) : signals_(EndSignals()), appId_(std::move(appId)) {
+WaylandWindowSystem::WaylandWindowSystem(std::string appId)
+    : signals_(EndSignals()), appId_(std::move(appId)) {
   signals_.Check();
   errno = 0;
   display_ = wl_display_connect(nullptr);
   if (display_ == nullptr) {
     const int error = errno;
     if (error == EMFILE || error == ENFILE)
-      throw EWindowSystemError(kCannotOpen + std::string("no file descriptor left to connect to ") + DisplayName() +
-                               ": " + std::strerror(error));
+      throw EWindowSystemError(kCannotOpen + std::string("no file descriptor left to connect to ") +
+                               DisplayName() + ": " + std::strerror(error));
     throw EWindowSystemError(kCannotOpen + std::string("nothing answers at ") + DisplayName());
   }
   registry_ = wl_display_get_registry(display_);
@@ -301,8 +376,8 @@ WaylandWindowSystem::WaylandWindowSystem(std::string appId) : signals_(EndSignal
   // The globals, then what the seat and the outputs say about themselves.
   Roundtrip();
   const auto lacks = [&](const char* what) {
-    return EWindowSystemError(kCannotOpen + std::string("the compositor at ") + DisplayName() + " offers no " +
-                              what + ", which the game's windows need");
+    return EWindowSystemError(kCannotOpen + std::string("the compositor at ") + DisplayName() +
+                              " offers no " + what + ", which the game's windows need");
   };
   if (compositor_ == nullptr) throw lacks("wl_compositor");
   if (shm_ == nullptr) throw lacks("wl_shm");
@@ -310,11 +385,16 @@ WaylandWindowSystem::WaylandWindowSystem(std::string appId) : signals_(EndSignal
   Roundtrip();
   // Windows are drawn at the largest output scale, as the desktop's density.
   for (const Output& o : outputs_) scale_ = std::max(scale_, o.Scale);
+  // Where the compositor draws no frames, libdecor does (with a plugin it
+  // loads now); without it the windows go unframed.
+  if (decorations_ == nullptr)
+    decor_ = libdecor_new(display_, const_cast<libdecor_interface*>(&Listeners::kDecor));
 }
 
 WaylandWindowSystem::~WaylandWindowSystem() {
   while (!windows_.empty()) DestroyWindow(windows_.begin()->first);
   clipboard_.Detach();
+  if (decor_ != nullptr) libdecor_unref(decor_);
   if (keyboard_ != nullptr) wl_keyboard_destroy(keyboard_);
   if (pointer_ != nullptr) wl_pointer_destroy(pointer_);
   for (const Output& o : outputs_) wl_output_destroy(o.Proxy);
@@ -339,7 +419,8 @@ EWindowSystemError WaylandWindowSystem::ConnectionLost() const {
     why = std::string("protocol error ") + std::to_string(code) + " on " +
           (interface != nullptr ? interface->name : "an unknown object");
   }
-  return EWindowSystemError("The connection to the Wayland compositor at " + DisplayName() + " was lost: " + why);
+  return EWindowSystemError("The connection to the Wayland compositor at " + DisplayName() +
+                            " was lost: " + why);
 }
 
 void WaylandWindowSystem::Roundtrip() {
@@ -370,37 +451,57 @@ WindowId WaylandWindowSystem::CreateWindow(const WindowOptions& options) {
   window->Buffers = std::make_unique<SurfaceBuffers>(shm_, window->Device);
   window->Surface = wl_compositor_create_surface(compositor_);
   wl_surface_set_buffer_scale(window->Surface, scale_);
-  window->XdgSurface = xdg_wm_base_get_xdg_surface(wmBase_, window->Surface);
-  xdg_surface_add_listener(window->XdgSurface, &Listeners::kXdgSurface, this);
-  window->Toplevel = xdg_surface_get_toplevel(window->XdgSurface);
-  xdg_toplevel_add_listener(window->Toplevel, &Listeners::kToplevel, this);
-  xdg_toplevel_set_title(window->Toplevel, options.Title.c_str());
-  xdg_toplevel_set_app_id(window->Toplevel, appId_.c_str());
-  // A box stays with the window it belongs to; the compositor places it.
-  if (options.ModalFor)
-    if (const Window* owner = Find(*options.ModalFor)) xdg_toplevel_set_parent(window->Toplevel, owner->Toplevel);
-  if (!options.Resizable) {
-    const int width = window->Device.X / scale_;
-    const int height = window->Device.Y / scale_;
-    xdg_toplevel_set_min_size(window->Toplevel, width, height);
-    xdg_toplevel_set_max_size(window->Toplevel, width, height);
-  }
-  if (decorations_ != nullptr) {
-    window->Decoration = zxdg_decoration_manager_v1_get_toplevel_decoration(decorations_, window->Toplevel);
-    zxdg_toplevel_decoration_v1_set_mode(window->Decoration, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
-  }
+  MakeToplevel(*window, options, options.ModalFor ? Find(*options.ModalFor) : nullptr);
   const WindowId id = window->Id;
   windows_[id] = std::move(window);
   return id;
+}
+
+void WaylandWindowSystem::MakeToplevel(Window& window, const WindowOptions& options, const Window* owner) {
+  const int width = window.Device.X / scale_;
+  const int height = window.Device.Y / scale_;
+  if (decor_ != nullptr) {
+    window.Frame = libdecor_decorate(decor_, window.Surface,
+                                     const_cast<libdecor_frame_interface*>(&Listeners::kFrame), this);
+    libdecor_frame_set_title(window.Frame, options.Title.c_str());
+    libdecor_frame_set_app_id(window.Frame, appId_.c_str());
+    if (owner != nullptr && owner->Frame != nullptr) libdecor_frame_set_parent(window.Frame, owner->Frame);
+    if (!options.Resizable) {
+      libdecor_frame_unset_capabilities(
+          window.Frame,
+          static_cast<libdecor_capabilities>(LIBDECOR_ACTION_RESIZE | LIBDECOR_ACTION_FULLSCREEN));
+      libdecor_frame_set_min_content_size(window.Frame, width, height);
+      libdecor_frame_set_max_content_size(window.Frame, width, height);
+    }
+    return;
+  }
+  window.XdgSurface = xdg_wm_base_get_xdg_surface(wmBase_, window.Surface);
+  xdg_surface_add_listener(window.XdgSurface, &Listeners::kXdgSurface, this);
+  window.Toplevel = xdg_surface_get_toplevel(window.XdgSurface);
+  xdg_toplevel_add_listener(window.Toplevel, &Listeners::kToplevel, this);
+  xdg_toplevel_set_title(window.Toplevel, options.Title.c_str());
+  xdg_toplevel_set_app_id(window.Toplevel, appId_.c_str());
+  // A box stays with the window it belongs to; the compositor places it.
+  if (owner != nullptr && owner->Toplevel != nullptr)
+    xdg_toplevel_set_parent(window.Toplevel, owner->Toplevel);
+  if (!options.Resizable) {
+    xdg_toplevel_set_min_size(window.Toplevel, width, height);
+    xdg_toplevel_set_max_size(window.Toplevel, width, height);
+  }
+  if (decorations_ != nullptr) {
+    window.Decoration = zxdg_decoration_manager_v1_get_toplevel_decoration(decorations_, window.Toplevel);
+    zxdg_toplevel_decoration_v1_set_mode(window.Decoration, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+  }
 }
 
 void WaylandWindowSystem::DestroyWindow(WindowId id) {
   const auto it = windows_.find(id);
   if (it == windows_.end()) return;
   Window& window = *it->second;
+  if (window.Frame != nullptr) libdecor_frame_unref(window.Frame);
   if (window.Decoration != nullptr) zxdg_toplevel_decoration_v1_destroy(window.Decoration);
-  xdg_toplevel_destroy(window.Toplevel);
-  xdg_surface_destroy(window.XdgSurface);
+  if (window.Toplevel != nullptr) xdg_toplevel_destroy(window.Toplevel);
+  if (window.XdgSurface != nullptr) xdg_surface_destroy(window.XdgSurface);
   wl_surface_destroy(window.Surface);
   if (keyboardWindow_ == id) {
     keyboardWindow_ = 0;
@@ -419,7 +520,8 @@ void WaylandWindowSystem::ShowWindow(WindowId id) {
   window->Shown = true;
   // A commit without a buffer asks the compositor for the first configure;
   // the window appears with the first buffer after it.
-  wl_surface_commit(window->Surface);
+  if (window->Frame != nullptr) libdecor_frame_map(window->Frame);
+  else wl_surface_commit(window->Surface);
   wl_display_flush(display_);
 }
 
@@ -427,8 +529,7 @@ void WaylandWindowSystem::ShowWindow(WindowId id) {
 // and gives it back to the game window when the box goes.
 void WaylandWindowSystem::FocusWindow(WindowId /*id*/) {}
 
-void WaylandWindowSystem::Configure(Window& window, std::uint32_t serial) {
-  xdg_surface_ack_configure(window.XdgSurface, serial);
+void WaylandWindowSystem::Configured(Window& window) {
   const bool first = !window.Configured;
   window.Configured = true;
   if (window.Resizable && window.Asked.X > 0 && window.Asked.Y > 0) {
@@ -463,8 +564,9 @@ void WaylandWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::s
 void WaylandWindowSystem::Show(Window& window, wl_buffer* buffer, std::span<const TRect> rects) {
   wl_surface_attach(window.Surface, buffer, 0, 0);
   for (const TRect& r : rects)
-    wl_surface_damage_buffer(window.Surface, static_cast<std::int32_t>(r.Left), static_cast<std::int32_t>(r.Top),
-                             static_cast<std::int32_t>(r.Right - r.Left), static_cast<std::int32_t>(r.Bottom - r.Top));
+    wl_surface_damage_buffer(window.Surface, static_cast<std::int32_t>(r.Left),
+                             static_cast<std::int32_t>(r.Top), static_cast<std::int32_t>(r.Right - r.Left),
+                             static_cast<std::int32_t>(r.Bottom - r.Top));
   wl_surface_commit(window.Surface);
   window.Buffers->Attached(buffer);
   // Sent at once: the loop may sleep next.

@@ -1,6 +1,7 @@
 #pragma once
 #ifndef KUNO_BACKEND_WAYLAND
-#error "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
+#error \
+    "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
 #endif
 // The window system on Wayland: one xdg-shell toplevel per window, drawn from
 // shared-memory buffers, framed by the compositor where it offers that;
@@ -37,6 +38,8 @@ struct xdg_toplevel;
 struct xdg_wm_base;
 struct zxdg_decoration_manager_v1;
 struct zxdg_toplevel_decoration_v1;
+struct libdecor;
+struct libdecor_frame;
 
 class WaylandWindowSystem : public WindowSystem {
  public:
@@ -75,6 +78,9 @@ class WaylandWindowSystem : public WindowSystem {
     xdg_surface* XdgSurface = nullptr;
     xdg_toplevel* Toplevel = nullptr;
     zxdg_toplevel_decoration_v1* Decoration = nullptr;
+    // Where the compositor draws no frames: libdecor's frame, which owns the
+    // xdg surface and toplevel.
+    libdecor_frame* Frame = nullptr;
     std::unique_ptr<SurfaceBuffers> Buffers;
     TPoint Device;  // the client area in device pixels
     bool Resizable = false;
@@ -92,7 +98,12 @@ class WaylandWindowSystem : public WindowSystem {
   [[nodiscard]] Window* Find(WindowId id);
   [[nodiscard]] Window* FindSurface(const wl_surface* surface);
   [[nodiscard]] int Logical(int device) const { return (device + scale_ - 1) / scale_; }
-  void Configure(Window& window, std::uint32_t serial);
+  // The compositor's configure, answered (through libdecor for a framed
+  // window): a new size for a resizable window, the first buffer shown.
+  void Configured(Window& window);
+  // Makes the window's toplevel, framed by libdecor where the compositor
+  // draws no frames; `owner` is the window a box belongs to.
+  void MakeToplevel(Window& window, const WindowOptions& options, const Window* owner);
   // Attaches `buffer` to the window's surface with `rects` as damage and commits.
   void Show(Window& window, wl_buffer* buffer, std::span<const TRect> rects);
   void Queue(const RawEvent& event) { events_.push_back(event); }
@@ -124,6 +135,7 @@ class WaylandWindowSystem : public WindowSystem {
   wl_pointer* pointer_ = nullptr;
   wl_data_device_manager* dataDevices_ = nullptr;
   zxdg_decoration_manager_v1* decorations_ = nullptr;
+  libdecor* decor_ = nullptr;
   std::vector<Output> outputs_;
   std::map<WindowId, std::unique_ptr<Window>> windows_;
   WindowId nextId_ = 1;

@@ -1,6 +1,7 @@
 #pragma once
 #ifndef KUNO_BACKEND_WAYLAND
-#error "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
+#error \
+    "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
 #endif
 // Translates xkbcommon's key symbols and the kernel's key codes to the
 // toolkit's virtual-key codes, as the X11 backend does with SDL's.
