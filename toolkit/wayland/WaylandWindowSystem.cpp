@@ -392,7 +392,7 @@ WaylandWindowSystem::WaylandWindowSystem(std::string appId)
 }
 
 WaylandWindowSystem::~WaylandWindowSystem() {
-  while (!windows_.empty()) DestroyWindow(windows_.begin()->first);
+  while (!windows_.empty()) WaylandWindowSystem::DestroyWindow(windows_.begin()->first);
   clipboard_.Detach();
   if (decor_ != nullptr) libdecor_unref(decor_);
   if (keyboard_ != nullptr) wl_keyboard_destroy(keyboard_);
@@ -419,8 +419,8 @@ EWindowSystemError WaylandWindowSystem::ConnectionLost() const {
     why = std::string("protocol error ") + std::to_string(code) + " on " +
           (interface != nullptr ? interface->name : "an unknown object");
   }
-  return EWindowSystemError("The connection to the Wayland compositor at " + DisplayName() +
-                            " was lost: " + why);
+  return EWindowSystemError{"The connection to the Wayland compositor at " + DisplayName() +
+                            " was lost: " + why};
 }
 
 void WaylandWindowSystem::Roundtrip() {
