@@ -55,15 +55,17 @@ std::unique_ptr<SurfaceBuffers::Buffer> SurfaceBuffers::Make(TPoint size) {
   const int fd = memfd_create("kunoferch-window", MFD_CLOEXEC);
   if (fd < 0) throw failed("memfd_create");
   if (ftruncate(fd, static_cast<off_t>(buffer->Bytes)) != 0) {
-    const EWindowSystemError error = failed("ftruncate");
+    const int error = errno;
     close(fd);
-    throw error;
+    errno = error;
+    throw failed("ftruncate");
   }
   void* memory = mmap(nullptr, buffer->Bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   if (memory == MAP_FAILED) {
-    const EWindowSystemError error = failed("mmap");
+    const int error = errno;
     close(fd);
-    throw error;
+    errno = error;
+    throw failed("mmap");
   }
   buffer->Memory = static_cast<TColor*>(memory);
   wl_shm_pool* pool = wl_shm_create_pool(shm_, fd, static_cast<std::int32_t>(buffer->Bytes));

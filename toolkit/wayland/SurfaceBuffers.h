@@ -34,7 +34,7 @@ class SurfaceBuffers {
   // compositor's from when it is attached until it releases it.
   wl_buffer* Prepare(const Framebuffer& pixels, std::span<const TRect> rects);
   // Marks the buffer Prepare returned as held by the compositor.
-  void Attached(wl_buffer* buffer);
+  void Attached(wl_buffer* proxy);
 
   // One buffer and its memory (SurfaceBuffers.cpp).
   struct Buffer;
