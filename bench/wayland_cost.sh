@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Benchmark: what drawing through the accelerated renderer on Wayland (Mesa's
-# llvmpipe without a GPU) costs against the software surface on X11. The game
-# runs under a private Xvfb, then under a private headless sway; for each:
-# instructions from the start to the greeting drawn (callgrind, all threads),
-# CPU time, threads and peak memory once it is up, then wake-ups and CPU time
-# over a quiet span with the beam timer stopped and running. Prints a
-# Markdown table.
+# Benchmark: what the game's own Wayland backend (shared-memory buffers)
+# costs against SDL's software surface on X11. The game runs under a private
+# Xvfb, then under a private headless sway; for each: instructions from the
+# start to the greeting drawn (callgrind, all threads), CPU time, threads and
+# peak memory once it is up, then wake-ups and CPU time over a quiet span with
+# the beam timer stopped and running. Prints a Markdown table with the
+# targets: start-up and CPU at most 1.5 times X11's, peak memory at most
+# X11's + 4 MiB, one thread, no wake-up while the beam timer is stopped.
 # Usage: bench/wayland_cost.sh   with GAME, WAYLAND_INPUT and SEND_CLOSE set
 # (ctest -R bench.wayland_cost -V sets them). BENCH_SHORT=1: one-second
 # spans, to see it run to its table.
@@ -66,11 +67,21 @@ start_sway
 measure_here wayland
 
 span() { read -r n t <<<"$1" && echo "$n wake-ups, $t s CPU"; }
-echo "| figure | X11 (software surface) | Wayland (OpenGL, llvmpipe) |"
-echo "|---|---|---|"
-echo "| start-up to the greeting drawn (instructions) | ${x11[startup]} | ${wayland[startup]} |"
-echo "| CPU time until the greeting is up | ${x11[cpu]} | ${wayland[cpu]} |"
-echo "| threads | ${x11[threads]} | ${wayland[threads]} |"
-echo "| peak RSS | ${x11[rss]} | ${wayland[rss]} |"
-echo "| ${SPAN} s idle, beam timer stopped | $(span "${x11[stopped]}") | $(span "${wayland[stopped]}") |"
-echo "| ${SPAN} s idle, beam timer running | $(span "${x11[running]}") | $(span "${wayland[running]}") |"
+# The number in a figure ("26.5 M", "0.04 s", "15.0 MiB").
+number() { echo "${1%% *}"; }
+# "yes" or "no" for the awk condition $1 on a (Wayland's) and b (X11's).
+met() { awk -v a="$(number "$2")" -v b="$(number "$3")" "BEGIN { print ($1) ? \"yes\" : \"no\" }"; }
+ratio() { awk -v a="$(number "$1")" -v b="$(number "$2")" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+echo "| figure | X11 (SDL, software surface) | Wayland (own backend, wl_shm) | Wayland / X11 | target | met? |"
+echo "|---|---|---|---|---|---|"
+echo "| start-up to the greeting drawn (instructions) | ${x11[startup]} | ${wayland[startup]} |" \
+  "$(ratio "${wayland[startup]}" "${x11[startup]}") | <= 1.5x | $(met 'a <= 1.5 * b' "${wayland[startup]}" "${x11[startup]}") |"
+echo "| CPU time until the greeting is up | ${x11[cpu]} | ${wayland[cpu]} |" \
+  "$(ratio "${wayland[cpu]}" "${x11[cpu]}") | <= 1.5x | $(met 'a <= 1.5 * b' "${wayland[cpu]}" "${x11[cpu]}") |"
+echo "| threads | ${x11[threads]} | ${wayland[threads]} | - | 1 | $(met 'a == 1' "${wayland[threads]}" 0) |"
+echo "| peak RSS | ${x11[rss]} | ${wayland[rss]} |" \
+  "$(awk -v a="$(number "${wayland[rss]}")" -v b="$(number "${x11[rss]}")" 'BEGIN { printf "%+.1f MiB", a - b }') |" \
+  "<= X11 + 4 MiB | $(met 'a <= b + 4' "${wayland[rss]}" "${x11[rss]}") |"
+echo "| ${SPAN} s idle, beam timer stopped | $(span "${x11[stopped]}") | $(span "${wayland[stopped]}") | - |" \
+  "0 wake-ups | $(met 'a == 0' "${wayland[stopped]}" 0) |"
+echo "| ${SPAN} s idle, beam timer running | $(span "${x11[running]}") | $(span "${wayland[running]}") | - | - | - |"

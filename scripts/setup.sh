@@ -18,11 +18,12 @@
 set -euo pipefail
 
 # Compiler, CMake, ccache (a compiler cache that a new clone or a second
-# build folder reuses), SDL2, FreeType, Xlib, libwayland-client, zlib, the
-# font built into the game; Mesa's EGL and OpenGL drivers (llvmpipe where
-# there is no GPU), which draw the game's windows on Wayland.
-game=(g++ make cmake pkg-config ccache libsdl2-dev libfreetype-dev libx11-dev libwayland-dev zlib1g-dev fonts-dejavu-core
-  libegl-mesa0 libgl1-mesa-dri)
+# build folder reuses), SDL2, FreeType, Xlib, zlib, the font built into the
+# game; for the game's own Wayland backend libwayland-client with
+# wayland-scanner and the protocols' descriptions, xkbcommon, and libdecor
+# with its plugin, which draws the window frames where the compositor does not.
+game=(g++ make cmake pkg-config ccache libsdl2-dev libfreetype-dev libx11-dev zlib1g-dev fonts-dejavu-core
+  libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev libdecor-0-dev libdecor-0-plugin-1-cairo)
 # A virtual display, driving it and taking pictures: Xvfb, xdotool, xset, ImageMagick.
 demo=(xvfb xdotool x11-xserver-utils imagemagick)
 # What cpack needs to find the package's dependencies: dpkg-shlibdeps, file.

@@ -1,11 +1,14 @@
 #include "app/Platform.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "app/StandardStreams.h"
 #include "toolkit/sdl/SdlBackend.h"
-#include "toolkit/sdl/SignalPipe.h"
+#include "toolkit/signals/SignalPipe.h"
+#include "toolkit/wayland/WaylandBackend.h"
 
 namespace {
 // A request to end that comes while the program starts is taken by the loop
@@ -32,4 +35,21 @@ std::string ProgramFile() {
   return error ? std::string("Kunoferch") : path.string();
 }
 
-std::unique_ptr<WindowSystem> CreatePlatformWindowSystem() { return CreateSdlWindowSystem(); }
+namespace {
+// Wayland where it is the only display named, as for libraries that try X11
+// first, or where SDL_VIDEODRIVER asks for it; X11 through SDL otherwise,
+// which also reports that no display is named at all.
+bool OnWayland() {
+  const auto named = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+  };
+  if (named("SDL_VIDEODRIVER")) return std::strcmp(std::getenv("SDL_VIDEODRIVER"), "wayland") == 0;
+  return !named("DISPLAY") && named("WAYLAND_DISPLAY");
+}
+}  // namespace
+
+std::unique_ptr<WindowSystem> CreatePlatformWindowSystem() {
+  if (OnWayland()) return CreateWaylandWindowSystem(KUNO_APP_ID);
+  return CreateSdlWindowSystem();
+}

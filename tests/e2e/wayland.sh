@@ -5,11 +5,22 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wayland_lib.sh"
 source "$(dirname "$0")/play.sh"
 
-# A window of sway's, which runs no X server: SDL runs on its wayland driver.
+# A window of sway's, which runs no X server: the game runs on its own
+# Wayland backend, in one thread, with no OpenGL library loaded (it draws
+# into shared memory). The greeting's text is copied by the first Ctrl+C
+# typed into it, with no click or key before (box_text).
 case_greeting() {
   start_sway
   start_past_greeting
   [ "$(window_named "Kuno Ferch")" = "$GAME_WINDOW" ] || fail "the game window went away"
+  # (The X11 backend's SDL2 brings Mesa's libgbm and libdrm along as its
+  # dependencies; they are mapped, and nothing calls them.)
+  local gl
+  gl=$(grep -oE '[^/ ]*(libEGL|libGL|libglapi|_dri|LLVM)[^/ ]*\.so[^ ]*' "/proc/$GAME_PID/maps" | sort -u | tr '\n' ' ' || true)
+  [ -z "$gl" ] || fail "OpenGL's libraries are loaded: $gl"
+  local threads
+  threads=$(find "/proc/$GAME_PID/task" -mindepth 1 -maxdepth 1 | wc -l)
+  [ "$threads" -eq 1 ] || fail "$threads threads, expected 1"
   keys_to "$GAME_WINDOW" alt+F4
   expect_exit 0
 }
@@ -20,8 +31,9 @@ case_losing_run() {
   play_losing_run "$GAME_WINDOW"
 }
 
-# Held down, an arrow key repeats (timed by SDL on Wayland): the hero walks
-# on until the third alien, twenty steps away, costs him a life.
+# Held down, an arrow key repeats (timed by the game from the compositor's
+# rate and delay): the hero walks on until the third alien, twenty steps
+# away, costs him a life.
 case_held_key() {
   start_sway
   start_past_greeting
@@ -41,6 +53,22 @@ case_dense_click() {
   answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
   keys_to "$GAME_WINDOW" alt+F4
   expect_exit 0
+}
+
+# Where nothing answers at WAYLAND_DISPLAY, or the compositor goes away
+# while the game runs, the game says so and ends with exit code 1.
+case_compositor_gone() {
+  local code=0
+  env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$WORK" "$GAME" >"$GAME_LOG" 2>&1 || code=$?
+  [ "$code" -eq 1 ] || fail "exit code $code with nothing at WAYLAND_DISPLAY, expected 1"
+  grep -Fxq "Cannot open the display: nothing answers at WAYLAND_DISPLAY=nowhere." "$GAME_LOG" ||
+    fail "the report does not say that nothing answers"
+  start_sway
+  start_past_greeting
+  kill "$SWAY_PID"
+  expect_exit 1
+  grep -q "The connection to the Wayland compositor at WAYLAND_DISPLAY=.* was lost" "$GAME_LOG" ||
+    fail "the report does not say the connection was lost"
 }
 
 # A signal ends the game while it waits on the compositor with nothing to do.
@@ -72,14 +100,54 @@ case_start_screen() {
   expect_exit 0
 }
 
-# Without OpenGL through EGL (libglvnd finds no vendor library) the game
-# cannot draw: it reports that on standard error and ends with exit code 1.
+# At output scale 1.5 (a compositor without fractional scales, as sway 1.7,
+# asks for buffers at twice the size and shrinks them) the game window has
+# its size in the compositor's units, 1.5 times that in the output's pixels,
+# and shows the start screen on X at 192 dpi, shrunk: it differs from X's
+# picture shrunk to its size only by how the two were shrunk (an RMSE of
+# 0.047 measured; a picture with something out of place or missing is far
+# off).
+case_fractional_scale() {
+  local x11="$WORK/x11.png" wayland="$WORK/wayland.png"
+  start_xvfb 192
+  start_past_greeting
+  settled_picture "$GAME_WINDOW" x_window_picture "$x11"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+  stop_xvfb
+  start_sway 1.5
+  start_past_greeting
+  local size
+  size=$(window_field "$GAME_WINDOW" '.rect | "\(.width)x\(.height)"')
+  [ "$size" = 740x500 ] || fail "at scale 1.5 the window is $size in the compositor's units, expected 740x500"
+  settled_picture "$GAME_WINDOW" window_screenshot "$wayland"
+  local pixels error
+  pixels=$(identify -format '%wx%h' "$wayland")
+  [ "$pixels" = 1110x750 ] || fail "at scale 1.5 the window shows $pixels pixels, expected 1110x750"
+  convert "$x11" -resize "$pixels!" "$WORK/shrunk.png"
+  error=$(compare -metric RMSE "$WORK/shrunk.png" "$wayland" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+  echo "at scale 1.5: RMSE $error against X's start screen at 192 dpi, shrunk"
+  awk -v e="$error" 'BEGIN { exit !(e != "" && e < 0.06) }' ||
+    fail "at scale 1.5 the start screen is not X's at 192 dpi (RMSE $error)"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+}
+
+# Without shared memory for its windows' pixels (no file may grow: the
+# limit on file sizes also holds for the memory file a buffer lives in) the
+# game cannot draw: it reports that on standard error and ends with exit
+# code 1. Its standard error is a pipe, which the limit does not touch.
 case_drawing_failure() {
   start_sway
-  __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null "$GAME" >/dev/null 2>"$GAME_LOG" &
+  (
+    trap '' XFSZ
+    ulimit -f 0
+    exec "$GAME"
+  ) >/dev/null 2> >(cat >"$GAME_LOG") &
   GAME_PID=$!
   expect_exit 1
-  grep -q EWindowSystemError "$GAME_LOG" || fail "no failure report on standard error"
+  wait_until 5 grep -q EWindowSystemError "$GAME_LOG" || fail "no failure report on standard error"
+  grep -q "no shared memory for its pixels" "$GAME_LOG" || fail "the report does not say what failed"
 }
 
 "case_$1"

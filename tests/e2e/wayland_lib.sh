@@ -125,20 +125,14 @@ wayland_keys_to() {
   send_input "$@"
 }
 
-# The text of the message box $1, copied with Ctrl+C. SDL 2.26 offers the
-# clipboard only with the serial of a pointer button press (not of a key),
-# and sway hands a new pointer's first presses to no client: the box is
-# clicked, in its top margin away from its button, and Ctrl+C pressed, until
-# the clipboard holds the text.
+# The text of the message box $1, copied with one Ctrl+C: the game offers
+# the clipboard with the serial of that key press.
 wayland_box_text() {
-  local id=$1 x y layout
-  # The middle of the box's top margin.
-  read -r x y < <(window_field "$id" '.rect | "\(.x + (.width / 2 | floor)) \(.y + 2)"')
-  layout=$(layout_size)
+  local id=$1
   wl-copy --clear
+  keys_to "$id" ctrl+c
   local text=
-  wait_until 10 eval 'send_input "click=$x,$y,$layout"; keys_to "$id" ctrl+c
-    text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ]' || fail "nothing copied from the box"
+  wait_until 10 eval 'text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ]' || fail "nothing copied from the box"
   printf '%s' "$text"
 }
 

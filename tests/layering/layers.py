@@ -28,6 +28,7 @@ ALLOWED = {layer: below(layer) for layer in CORE}
 ALLOWED.update({
     "toolkit/embed": below("toolkit/graphics"),
     "toolkit/freetype": below("toolkit/graphics") + ["toolkit/freetype"],
+    "toolkit/signals": ["toolkit/signals"],
     "game": CORE + ["game"],
     "window": CORE + ["game", "window"],
 })
@@ -35,10 +36,11 @@ ALLOWED.update({
 
 def allowed_for(folder):
     """Any other folder of toolkit/ is a window-system backend: it sees the
-    window-system seam and what lies below it, and the text rasteriser."""
+    window-system seam and what lies below it, the text rasteriser and the
+    process's signal pipe, which the Linux backends share."""
     if folder in ALLOWED:
         return ALLOWED[folder]
-    return below("toolkit/loop") + ["toolkit/freetype", folder]
+    return below("toolkit/loop") + ["toolkit/freetype", "toolkit/signals", folder]
 
 
 def own_folder(path):

@@ -63,8 +63,8 @@ std::optional<RawEvent> SdlWindowSystem::TranslateButton(const SDL_MouseButtonEv
   return RawEvent{.kind = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp,
                   .Window = *window,
                   .Button = *button,
-                  .X = ToDevice(e.x),
-                  .Y = ToDevice(e.y),
+                  .X = e.x,
+                  .Y = e.y,
                   .Time = Millis{e.timestamp}};
 }
 
@@ -73,8 +73,7 @@ std::optional<RawEvent> SdlWindowSystem::TranslateButton(const SDL_MouseButtonEv
 std::optional<RawEvent> SdlWindowSystem::TranslateMotion(const SDL_MouseMotionEvent& e) const {
   const auto window = FromSdl(e.windowID);
   if (!window || (e.state & SDL_BUTTON_LMASK) == 0) return std::nullopt;
-  return RawEvent{
-      .kind = RawEvent::Kind::MouseMove, .Window = *window, .X = ToDevice(e.x), .Y = ToDevice(e.y)};
+  return RawEvent{.kind = RawEvent::Kind::MouseMove, .Window = *window, .X = e.x, .Y = e.y};
 }
 
 std::optional<RawEvent> SdlWindowSystem::TranslateWheel(const SDL_MouseWheelEvent& e) const {
@@ -95,8 +94,7 @@ std::optional<RawEvent> SdlWindowSystem::TranslateWindowEvent(const SDL_WindowEv
       SkipKeyReleaseScan(Find(*window));
       return RawEvent{.kind = Kind::Activate, .Window = *window};
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      return RawEvent{
-          .kind = Kind::Resize, .Window = *window, .Width = ToDevice(e.data1), .Height = ToDevice(e.data2)};
+      return RawEvent{.kind = Kind::Resize, .Window = *window, .Width = e.data1, .Height = e.data2};
     case SDL_WINDOWEVENT_EXPOSED: return RawEvent{.kind = Kind::Expose, .Window = *window};
     default: return std::nullopt;
   }

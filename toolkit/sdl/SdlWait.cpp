@@ -1,7 +1,7 @@
 // The SDL window system's waits: for the next event, until a deadline or
-// without one, watching the display connection (X11 or Wayland) and the signal
-// pipe, or leaving the wait to SDL before there is a window and while SDL
-// repeats a held key on Wayland. (Drivers with no connection are refused at start.)
+// without one, watching the X display connection and the signal pipe, or
+// leaving the wait to SDL before there is a window. (Drivers with no
+// connection are refused at start.)
 #include <poll.h>
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "toolkit/sdl/SdlWindowSystem.h"
-#include "toolkit/sdl/WaylandConnection.h"
 #include "toolkit/sdl/X11Connection.h"
 
 int SdlWindowSystem::Collect(void* self, SDL_Event* event) {
@@ -30,9 +29,6 @@ std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadlin
   SDL_Window* any = windows_.begin()->second.Sdl;
   if (const std::optional<X11Connection> display = X11Connection::Of(any))
     return WaitOnX11(*display, deadline);
-  // SDL times a held key's repeats on Wayland itself: while one is down SDL waits.
-  if (const std::optional<WaylandConnection> display = WaylandConnection::Of(any); display && !KeyHeld())
-    return WaitOnWayland(*display, deadline);
   return WaitInSdl(deadline);
 }
 
@@ -54,32 +50,6 @@ std::optional<RawEvent> SdlWindowSystem::WaitOnX11(const X11Connection& display,
     if (const std::optional<Readiness> woken = Look(display.Fd(), timeout)) ready = *woken;
     else if (TimeoutUntil(deadline) == 0) return std::nullopt;
   }
-}
-
-std::optional<RawEvent> SdlWindowSystem::WaitOnWayland(const WaylandConnection& display,
-                                                       std::optional<Millis> deadline) {
-  Readiness ready;
-  for (;;) {
-    if (ready.signal && signals_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
-    if (auto event = NextCollected()) return event;
-    // Events read already (while presenting, say) are SDL's to dispatch.
-    if (ready.input || !display.BeginWait()) {
-      ready.input = false;
-      SDL_PumpEvents();
-      continue;
-    }
-    display.Flush();
-    const std::optional<Readiness> woken = Look(display.Fd(), TimeoutUntil(deadline));
-    display.EndWait();
-    if (woken) ready = *woken;
-    else if (TimeoutUntil(deadline) == 0) return std::nullopt;
-  }
-}
-
-bool SdlWindowSystem::KeyHeld() {
-  int count = 0;
-  const Uint8* keys = SDL_GetKeyboardState(&count);
-  return std::any_of(keys, keys + count, [](Uint8 down) { return down != 0; });
 }
 
 std::optional<RawEvent> SdlWindowSystem::WaitInSdl(std::optional<Millis> deadline) {

@@ -17,7 +17,6 @@
 #include "toolkit/sdl/DisplayProbe.h"
 #include "toolkit/sdl/SdlBackend.h"
 #include "toolkit/sdl/VideoDriver.h"
-#include "toolkit/sdl/WaylandScale.h"
 #include "toolkit/sdl/X11KeyRelease.h"
 #include "toolkit/sdl/X11Window.h"
 #include "toolkit/sdl/X11WindowGone.h"
@@ -48,14 +47,13 @@ SdlWindowSystem::SdlWindowSystem() : signals_(EndSignals()) {
   // Video only: the joystick subsystem would wake every wait periodically.
   IgnoreErrorsAboutVanishedWindows();
   // The game takes key codes, never composed text: an empty Compose table
-  // spares Xlib reading the locale's own at start-up. (SDL's Wayland driver
-  // reads it through xkbcommon, which takes no empty table.)
-  if (driver.Driver.value_or(driver.Value) != "wayland") setenv("XCOMPOSEFILE", "/dev/null", 1);
+  // spares Xlib reading the locale's own at start-up.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
   // Signals that end the program wake the wait through a pipe, not SDL's flag.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   StartSdl(driver);
-  // Only an X11 or Wayland connection can be watched together with the
-  // signal pipe; SDL_VIDEODRIVER may have named any other driver.
+  // Only an X11 connection can be watched together with the signal pipe;
+  // SDL_VIDEODRIVER may have named any other driver.
   const char* current = SDL_GetCurrentVideoDriver();
   if (const auto refusal = driver.Refusal(current != nullptr ? current : "")) {
     SDL_Quit();
@@ -70,11 +68,6 @@ SdlWindowSystem::SdlWindowSystem() : signals_(EndSignals()) {
     pixelsPerInch_ = XDesktopPixelsPerInch();
     // To hear of windows another program destroyed.
     ReceiveX11Events();
-  }
-  if (current != nullptr && std::strcmp(current, "wayland") == 0) {
-    // Windows are sized in the compositor's logical units and drawn at its scale.
-    scale_ = WaylandDesktopScale();
-    pixelsPerInch_ = static_cast<int>(std::lround(kLayoutPixelsPerInch * scale_));
   }
 }
 
@@ -136,10 +129,6 @@ std::optional<RawEvent> SdlWindowSystem::DestroyedEvent(WindowId id) const {
   return RawEvent{.kind = RawEvent::Kind::Destroyed, .Window = id};
 }
 
-int SdlWindowSystem::ToLogical(int device) const { return static_cast<int>(std::lround(device / scale_)); }
-
-int SdlWindowSystem::ToDevice(int logical) const { return static_cast<int>(std::lround(logical * scale_)); }
-
 std::optional<WindowId> SdlWindowSystem::FromSdl(std::uint32_t sdlWindowId) const {
   const auto it = bySdlId_.find(sdlWindowId);
   if (it == bySdlId_.end()) return std::nullopt;
@@ -150,15 +139,13 @@ std::unique_ptr<TextRenderer> SdlWindowSystem::CreateTextRenderer() { return Cre
 
 WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
   constexpr int kCentered = static_cast<int>(SDL_WINDOWPOS_CENTERED);
-  const int x = options.Centered ? kCentered : ToLogical(options.Left);
-  const int y = options.Centered ? kCentered : ToLogical(options.Top);
-  // High density: a compositor that scales gives the window buffers in its
-  // device pixels. X11 takes the size in pixels as it is.
-  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+  const int x = options.Centered ? kCentered : options.Left;
+  const int y = options.Centered ? kCentered : options.Top;
+  // X11 takes the size in pixels as it is, at any density.
+  Uint32 flags = SDL_WINDOW_HIDDEN;
   if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
-  SDL_Window* window =
-      SDL_CreateWindow(options.Title.c_str(), x, y, std::max(1, ToLogical(options.ClientWidth)),
-                       std::max(1, ToLogical(options.ClientHeight)), flags);
+  SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), x, y, std::max(1, options.ClientWidth),
+                                        std::max(1, options.ClientHeight), flags);
   if (window == nullptr) throw SdlError("Cannot create a window");
   // A window nothing can be drawn into is an error, never an invisible program.
   std::unique_ptr<WindowCanvas> canvas;
@@ -248,7 +235,7 @@ void SdlWindowSystem::SetClipboardText(const std::string& text) { SDL_SetClipboa
 TPoint SdlWindowSystem::ScreenSize() const {
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
-  return {ToDevice(mode.w), ToDevice(mode.h)};
+  return {mode.w, mode.h};
 }
 
 int SdlWindowSystem::PixelsPerInch() const { return pixelsPerInch_; }

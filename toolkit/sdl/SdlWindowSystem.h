@@ -14,9 +14,8 @@
 #include <variant>
 
 #include "toolkit/loop/WindowSystem.h"
-#include "toolkit/sdl/SignalPipe.h"
+#include "toolkit/signals/SignalPipe.h"
 #include "toolkit/sdl/VideoDriver.h"
-#include "toolkit/sdl/WaylandConnection.h"
 #include "toolkit/sdl/WindowCanvas.h"
 #include "toolkit/sdl/X11Connection.h"
 
@@ -56,23 +55,16 @@ class SdlWindowSystem : public WindowSystem {
   // The event telling the toolkit that window `id` is gone.
   [[nodiscard]] std::optional<RawEvent> DestroyedEvent(WindowId id) const;
   [[nodiscard]] std::optional<WindowId> FromSdl(std::uint32_t sdlWindowId) const;
-  // Sizes and positions between the toolkit's device pixels and SDL's
-  // window coordinates, which are the compositor's logical units on Wayland.
-  [[nodiscard]] int ToLogical(int device) const;
-  [[nodiscard]] int ToDevice(int logical) const;
 
   // Waiting (SdlWait.cpp).
   // SDL's event filter: takes every event into events_.
   static int Collect(void* self, SDL_Event* event);
   // WaitEvent watching the display connection and the signal pipe.
   std::optional<RawEvent> WaitOnX11(const X11Connection& display, std::optional<Millis> deadline);
-  std::optional<RawEvent> WaitOnWayland(const WaylandConnection& display, std::optional<Millis> deadline);
-  // WaitEvent with no window yet, or a key repeating on Wayland: SDL reads and
-  // waits itself, and a signal is seen once an event or the deadline ends
-  // SDL's wait (or, at the latest, when the signal's grace is over).
+  // WaitEvent with no window yet: SDL reads and waits itself, and a signal
+  // is seen once an event or the deadline ends SDL's wait (or, at the
+  // latest, when the signal's grace is over).
   std::optional<RawEvent> WaitInSdl(std::optional<Millis> deadline);
-  // True while a key is down.
-  static bool KeyHeld();
   // The next event SDL has handed over that means something to the toolkit.
   std::optional<RawEvent> NextCollected();
   // Milliseconds until `deadline` for a wait: -1 without one, 0 once it has passed.
@@ -118,6 +110,4 @@ class SdlWindowSystem : public WindowSystem {
   WindowId nextId_ = 1;
   // The desktop's logical density, read once at start.
   int pixelsPerInch_ = 96;
-  // Device pixels per unit of SDL's window coordinates.
-  double scale_ = 1.0;
 };

@@ -32,7 +32,9 @@ std::string VideoDriverChoice::Failure(const std::string& sdlError, const Connec
 }
 
 std::optional<std::string> VideoDriverChoice::Refusal(const std::string& started) const {
-  if (started == "x11" || started == "wayland") return std::nullopt;
+  // (SDL's wayland driver draws nothing without OpenGL: the game has a
+  // Wayland backend of its own.)
+  if (started == "x11") return std::nullopt;
   return kCannotOpen + Variable + "=" + Value + " starts SDL's " + started +
          " driver; the game runs on x11 or wayland only";
 }

@@ -39,7 +39,7 @@ struct VideoDriverChoice {
   // where it says more than "not available", else what `fault` found.
   [[nodiscard]] std::string Failure(const std::string& sdlError, const ConnectionFault& fault = {}) const;
   // The one-line report when SDL started `started`, a driver the backend
-  // cannot wait on; none for x11 and wayland. Only their connections can be
+  // cannot draw on or wait on; none for x11. Only its connection can be
   // watched together with the signal pipe: on any other driver SDL waits by
   // looking for events every millisecond and no end signal wakes it (and
   // dummy and offscreen show nothing and take no input).

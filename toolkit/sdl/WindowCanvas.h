@@ -3,7 +3,7 @@
 #error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
 #endif
 // How a window's pixels reach the screen: through the window system's own
-// software surface where it offers one, else through an accelerated renderer.
+// software surface.
 #include <optional>
 #include <span>
 

@@ -9,6 +9,6 @@
 
 #include "toolkit/sdl/WindowCanvas.h"
 
-// The canvas for a new window: its software surface, else an accelerated
-// renderer. Throws EWindowSystemError, saying why, when there is neither.
+// The canvas for a new window: its software surface. Throws
+// EWindowSystemError, saying why, when there is none.
 std::unique_ptr<WindowCanvas> CreateWindowCanvas(SDL_Window* window);

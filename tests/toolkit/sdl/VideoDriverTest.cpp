@@ -80,14 +80,14 @@ TEST(VideoDriver, NamesTheRealCauseWithTheWindowSystemsOwnText) {
   for (const Row& r : rows) EXPECT_EQ(choice.Failure(r.sdlError, r.fault), r.failure);
 }
 
-// Only X11 and Wayland have a connection the wait can watch beside the signal pipe.
+// Only X11 has a connection the wait can watch beside the signal pipe and a
+// software surface to draw into; Wayland has a backend of its own.
 TEST(VideoDriver, RefusesDriversItCannotWaitOn) {
   const VideoDriverChoice chosen = Choose({{"DISPLAY", ":5"}});
   EXPECT_EQ(chosen.Refusal("x11"), std::nullopt);
   const VideoDriverChoice named = Choose({{"SDL_VIDEODRIVER", "wayland,x11"}});
-  EXPECT_EQ(named.Refusal("wayland"), std::nullopt);
   EXPECT_EQ(named.Refusal("x11"), std::nullopt);
-  for (const char* driver : {"dummy", "offscreen", "kmsdrm"}) {
+  for (const char* driver : {"dummy", "offscreen", "kmsdrm", "wayland"}) {
     EXPECT_EQ(Choose({{"SDL_VIDEODRIVER", driver}}).Refusal(driver),
               std::string("Cannot open the display: SDL_VIDEODRIVER=") + driver + " starts SDL's " + driver +
                   " driver; the game runs on x11 or wayland only");

@@ -1,4 +1,4 @@
-#include "toolkit/sdl/SignalPipe.h"
+#include "toolkit/signals/SignalPipe.h"
 
 #include <fcntl.h>
 #include <pthread.h>

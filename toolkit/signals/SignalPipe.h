@@ -1,7 +1,4 @@
 #pragma once
-#ifndef KUNO_BACKEND_SDL
-#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
-#endif
 // Turns the signals that ask a program to end (SIGINT, SIGTERM, SIGHUP) into
 // a byte on a pipe, so that a wait on the display connection can wake on
 // them too: a flag set by a handler is lost when the signal lands between

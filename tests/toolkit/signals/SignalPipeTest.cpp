@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-#include "toolkit/sdl/SignalPipe.h"
+#include "toolkit/signals/SignalPipe.h"
 
 TEST(SignalPipeTest, AnEndSignalWakesThePipeOnce) {
   for (const int s : {SIGTERM, SIGINT, SIGHUP}) {
