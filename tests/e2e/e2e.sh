@@ -574,7 +574,11 @@ case_out_of_memory() {
     outcome=$OUTCOME
     [ "$outcome" = started ] && break
     [ $limit -lt $((high + 65536)) ] || fail "the game did not start with ulimit -v $limit"
-    if [ "$outcome" = "exit 134" ] && grep -q '^\[xcb\] Aborting, sorry about that\.$' "$GAME_LOG"; then continue; fi
+    # Xlib's own aborts, where memory runs out inside it.
+    if [ "$outcome" = "exit 134" ] &&
+      grep -q '^\[xcb\] Aborting, sorry about that\.$\|xcb_io\.c:[0-9]*: _XReply: Assertion' "$GAME_LOG"; then
+      continue
+    fi
     [ "$outcome" = "exit 1" ] || fail "$outcome with ulimit -v $limit"
     head -n 1 "$GAME_LOG" | grep -q '^Anwendungsfehler: .' || fail "no report with ulimit -v $limit"
     if grep -q 'terminate called\|Abort\|Segmentation' "$GAME_LOG"; then fail "an abort with ulimit -v $limit"; fi

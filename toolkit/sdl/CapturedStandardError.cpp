@@ -4,6 +4,25 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+
+namespace {
+// The capture in force, for a library that aborts meanwhile (Xlib does when
+// memory runs out in the middle of a reply): its last words are passed on
+// to the real standard error before the process ends.
+int captureRead = -1;
+int captureSaved = -1;
+struct sigaction previousAbort {};
+
+extern "C" void PassOnBeforeAbort(int /*signal*/) {
+  char buffer[512];
+  for (ssize_t n; (n = read(captureRead, buffer, sizeof buffer)) > 0;) {
+    if (write(captureSaved, buffer, static_cast<std::size_t>(n)) != n) break;
+  }
+  dup2(captureSaved, STDERR_FILENO);
+  // Returning lets abort() end the process by its default action.
+}
+}  // namespace
 
 CapturedStandardError::CapturedStandardError() {
   if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -14,7 +33,14 @@ CapturedStandardError::CapturedStandardError() {
   if (saved_ < 0 || dup2(pipe_[1], STDERR_FILENO) < 0) {
     error_ = errno;
     Restore();
+    return;
   }
+  captureRead = pipe_[0];
+  captureSaved = saved_;
+  struct sigaction passOn {};
+  passOn.sa_handler = PassOnBeforeAbort;
+  sigemptyset(&passOn.sa_mask);
+  passOnAbort_ = sigaction(SIGABRT, &passOn, &previousAbort) == 0;
 }
 
 std::string CapturedStandardError::Release() {
@@ -31,6 +57,11 @@ std::string CapturedStandardError::Release() {
 }
 
 void CapturedStandardError::Restore() {
+  if (passOnAbort_) {
+    sigaction(SIGABRT, &previousAbort, nullptr);
+    passOnAbort_ = false;
+    captureRead = captureSaved = -1;
+  }
   if (saved_ >= 0) {
     dup2(saved_, STDERR_FILENO);
     close(saved_);

@@ -3,7 +3,9 @@
 #error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
 #endif
 // Standard error going into a pipe for a while, so that what a library writes
-// there (Xlib and libxcb print a server's refusal) can be read back.
+// there (Xlib and libxcb print a server's refusal) can be read back. Should
+// the process abort meanwhile, what was written is passed on first. One
+// capture at a time.
 #include <string>
 
 class CapturedStandardError {
@@ -23,4 +25,5 @@ class CapturedStandardError {
   int pipe_[2] = {-1, -1};
   int saved_ = -1;
   int error_ = 0;
+  bool passOnAbort_ = false;
 };
