@@ -3,6 +3,8 @@ Usage: cases.py CASE, with BUILD_DIR (the browser build) and SERVE
 (scripts/serve-web.sh) in the environment; exits with 77 where no Chromium
 can be started."""
 
+import base64
+import hashlib
 import os
 import re
 import subprocess
@@ -15,6 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # The greeting, as the desktop's end-to-end cases expect it.
 with open(os.path.join(HERE, "..", "e2e", "play.sh"), encoding="utf-8") as f:
     GREETING = re.search(r"^GREETING='(.*)'$", f.read(), re.M).group(1)
+REMARK = "Hohihiho Ich werde werde gekitzelt!"
+WIN = "Oh yea, they are history"
 
 
 def start_past_greeting(page):
@@ -33,29 +37,34 @@ def case_greeting(page):
 def case_hero_remark(page):
     start_past_greeting(page)
     page.click(50, 100)
-    page.answer_box("Hohihiho Ich werde werde gekitzelt!")
+    page.answer_box(REMARK)
 
 
 # Twenty steps right reach the third alien, four times: every life is lost;
-# the next key reports the loss, the game ends and the page says so.
-def case_losing_run(page):
-    start_past_greeting(page)
+# the next key reports the loss (each box answered by `answer`), the game
+# ends and the page says so.
+def play_losing_run(page, answer):
     for _ in range(4):
         for _ in range(20):
             page.key("Right")
-        page.answer_box("AU")
+        answer("AU")
     page.key("a")
-    page.answer_box("Verloren")
+    answer("Verloren")
     wait_until("the page's end state", page.ended)
+
+
+def case_losing_run(page):
+    start_past_greeting(page)
+    play_losing_run(page, page.answer_box)
     text = page.evaluate("document.getElementById('ended').innerText")
     assert "Spiel beendet" in text, f"the end state says {text!r}"
 
 
 # Eleven steps right and a shot knock the animal off the board. Once the
 # beam timer has narrowed the beam again, twenty-nine more steps and a shot
-# hit both aliens at once: the game reports the win and ends.
-def case_winning_run(page):
-    start_past_greeting(page)
+# hit both aliens at once: the game reports the win (answered by `answer`)
+# and ends.
+def play_winning_run(page, answer):
     for _ in range(11):
         page.key("Right")
     # Halfway along where the fired beam will lie (the hero's x + 70, 70 wide).
@@ -67,8 +76,13 @@ def case_winning_run(page):
     for _ in range(29):
         page.key("Right")
     page.key("space")
-    page.answer_box("Oh yea, they are history")
+    answer(WIN)
     wait_until("the page's end state", page.ended)
+
+
+def case_winning_run(page):
+    start_past_greeting(page)
+    play_winning_run(page, page.answer_box)
 
 
 def pixels_differing(a, b):
@@ -76,34 +90,169 @@ def pixels_differing(a, b):
     return result.stderr.strip()
 
 
+def settled_canvas(page, path):
+    """Saves the canvas as `path` once two pictures in a row are the same:
+    what it shows once the game's painting is done."""
+    again = path + ".again.png"
+    page.canvas_png(path)
+
+    def settled():
+        page.canvas_png(again)
+        if pixels_differing(path, again) == "0":
+            return True
+        os.replace(again, path)
+        return False
+
+    wait_until("the canvas to stop changing", settled)
+    os.remove(again)
+
+
+def start_desktop(page, script, where):
+    """Starts a desktop_*.sh script on the desktop game at the page's scale,
+    saving its pictures where given; skips the case where there is no
+    desktop game. The page's close() stops it."""
+    game = os.environ.get("DESKTOP_GAME", "")
+    if not os.access(game, os.X_OK):
+        raise Skip(f"no desktop game to compare with (DESKTOP_GAME={game!r})")
+    desktop = subprocess.Popen(["bash", os.path.join(HERE, script), str(page.scale), where],
+                               env={**os.environ, "GAME": game}, start_new_session=True)
+    page.processes.append(desktop)
+    return desktop
+
+
+def desktop_done(desktop):
+    """Waits for the desktop's pictures; skips the case where there was no X
+    server to take them."""
+    code = desktop.wait(timeout=170)
+    if code == 77:
+        raise Skip("no X server for the desktop's pictures")
+    assert code == 0, f"{os.path.basename(desktop.args[1])} could not take the desktop's pictures"
+
+
 # The start screen at scale k (devicePixelRatio k) is, pixel for pixel, the
 # desktop game's on X at k times 96 dpi.
 def case_start_screen(page):
     k = page.scale
-    game = os.environ.get("DESKTOP_GAME", "")
-    if not os.access(game, os.X_OK):
-        raise Skip(f"no desktop game to compare with (DESKTOP_GAME={game!r})")
     with tempfile.TemporaryDirectory(prefix="kuno-start-screen-") as work:
         desktop = os.path.join(work, "desktop.png")
-        taken = subprocess.run(["bash", os.path.join(HERE, "desktop_start_screen.sh"), str(k), desktop],
-                               env={**os.environ, "GAME": game})
-        if taken.returncode == 77:
-            raise Skip("no X server for the desktop's picture")
-        assert taken.returncode == 0, "the desktop's start screen could not be taken"
+        taking = start_desktop(page, "desktop_start_screen.sh", desktop)
         start_past_greeting(page)
-        web, again = os.path.join(work, "web.png"), os.path.join(work, "again.png")
-        page.canvas_png(web)
-
-        def settled():
-            page.canvas_png(again)
-            if pixels_differing(web, again) == "0":
-                return True
-            os.replace(again, web)
-            return False
-
-        wait_until("the canvas to stop changing", settled)
+        web = os.path.join(work, "web.png")
+        settled_canvas(page, web)
+        desktop_done(taking)
         differing = pixels_differing(desktop, web)
         assert differing == "0", f"at scale {k} the start screen differs from the desktop's in {differing} pixels"
+
+
+# A box's frame on the page, in layout pixels: a dark line and a band of the
+# face colour, the navy title bar above the client area.
+FRAME_BORDER, TITLE_BAR = 3, 18
+FRAME_LINE, FACE, NAVY, WHITE = (64, 64, 64), (212, 208, 200), (0, 0, 128), (255, 255, 255)
+
+
+def rgb_pixels(png):
+    """A picture's width, height and pixels, row by row, as (r, g, b)."""
+    width, height = map(int, subprocess.run(["identify", "-format", "%w %h", png], capture_output=True,
+                                            text=True, check=True).stdout.split())
+    data = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return width, height, [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+
+
+class Boxes:
+    """The boxes the page shows, saved as they show; checked, once the
+    desktop's boxes are taken (desktop_boxes.sh, running meanwhile), each
+    against the desktop's box with the same text."""
+
+    def __init__(self, page, work):
+        self.page, self.work = page, work
+        self.desktop = start_desktop(page, "desktop_boxes.sh", work)
+        self.shown = []  # (text, picture of the canvas)
+
+    def answer(self, text):
+        wait_until(f"a box saying {text!r}", lambda: self.page.box_text() == text)
+        web = os.path.join(self.work, f"web-{len(self.shown)}.png")
+        settled_canvas(self.page, web)
+        self.shown.append((text, web))
+        self.page.answer_box(text)
+
+    def check(self):
+        desktop_done(self.desktop)
+        first = None
+        for text, web in self.shown:
+            caption = self.check_box(text, web)
+            first = first or (text, caption)
+            # Every box has the same caption, the application title.
+            shared = min(len(first[1][0]), len(caption[0]))
+            assert [row[:shared] for row in caption] == [row[:shared] for row in first[1]], \
+                f"the box {text!r} is captioned otherwise than the box {first[0]!r}"
+
+    def check_box(self, text, web):
+        """Checks the box on the canvas picture `web`; returns its title bar's pixels."""
+        k = self.page.scale
+        desktop = os.path.join(self.work, hashlib.md5(text.encode()).hexdigest() + ".png")
+        width, height, _ = rgb_pixels(desktop)
+        # Centred on the canvas, framed.
+        border, bar = FRAME_BORDER * k, TITLE_BAR * k
+        outer_width, outer_height = width + 2 * border, height + 2 * border + bar
+        left, top = (740 * k - outer_width) // 2, (500 * k - outer_height) // 2
+        client = web + ".client.png"
+        subprocess.run(["convert", web, "-crop", f"{width}x{height}+{left + border}+{top + border + bar}",
+                        "+repage", client], check=True)
+        differing = pixels_differing(desktop, client)
+        assert differing == "0", f"the box {text!r} differs from the desktop's in {differing} pixels"
+        frame = web + ".frame.png"
+        subprocess.run(["convert", web, "-crop", f"{outer_width}x{outer_height}+{left}+{top}", "+repage", frame],
+                       check=True)
+        _, _, pixels = rgb_pixels(frame)
+
+        def at(x, y):
+            return pixels[y * outer_width + x]
+
+        for x, y in ((0, 0), (outer_width - 1, 0), (0, outer_height - 1), (outer_width - 1, outer_height - 1)):
+            assert at(x, y) == FRAME_LINE, f"the box {text!r} has no frame line at its corner {x},{y}: {at(x, y)}"
+        assert at(2 * k, outer_height // 2) == FACE, f"the box {text!r} has no frame at its left"
+        # The title bar: navy, with the caption in white at its left.
+        caption = [[at(x, y) for x in range(border, outer_width - border)] for y in range(border, border + bar)]
+        colours = {p for row in caption for p in row}
+        white = sum(row.count(WHITE) for row in caption)
+        assert NAVY in colours and white > 20 * k * k, \
+            f"the box {text!r} has no captioned title bar: {white} white pixels, colours {sorted(colours)[:8]}"
+        return caption
+
+
+def check_end_shows_no_black(page, work):
+    """The end state: the canvas is gone, and nothing of it stays black."""
+    wait_until("the page's end state", page.ended)
+    display = page.evaluate("getComputedStyle(document.getElementById('screen')).display")
+    assert display == "none", f"the ended game's canvas is still displayed ({display})"
+    shot = os.path.join(work, "end.png")
+    with open(shot, "wb") as f:
+        f.write(base64.b64decode(page.send("Page.captureScreenshot", format="png")["data"]))
+    colours = subprocess.run(["convert", shot, "-fill", "white", "+opaque", "black", "-format", "%c",
+                              "histogram:info:-"], capture_output=True, text=True, check=True).stdout
+    black = re.search(r"^\s*(\d+):.*#000000", colours, re.M)
+    assert black is None, f"the end state shows {black.group(1)} black pixels"
+
+
+# Each kind of box (the greeting, a remark, AU, Verloren, the win) has its
+# frame and title bar with the application title as caption, and inside it
+# the pixels of the desktop game's box with the same text (on a bare X
+# server, where the desktop's box is its client area). Either end leaves no
+# black area where the game was.
+def case_boxes(page):
+    with tempfile.TemporaryDirectory(prefix="kuno-boxes-") as work:
+        boxes = Boxes(page, work)
+        page.open()
+        boxes.answer(GREETING)
+        page.click(50, 100)
+        boxes.answer(REMARK)
+        play_losing_run(page, boxes.answer)
+        check_end_shows_no_black(page, work)
+        page.open()
+        page.answer_box(GREETING)
+        play_winning_run(page, boxes.answer)
+        check_end_shows_no_black(page, work)
+        boxes.check()
 
 
 def skip(reason):
