@@ -23,7 +23,10 @@ KEYS = {
     "Right": (39, "ArrowRight", "ArrowRight"),
     "Left": (37, "ArrowLeft", "ArrowLeft"),
     "a": (65, "a", "KeyA"),
+    "w": (87, "w", "KeyW"),
 }
+# The DevTools protocol's modifier bits.
+CTRL = 2
 
 
 class Skip(Exception):
@@ -52,6 +55,7 @@ class Page:
         self.processes = []
         self.socket = None
         self.next_id = 0
+        self.events = []  # what the browser told unasked, oldest first
         server = subprocess.Popen(["bash", serve_script], env={**os.environ, "BUILD_DIR": build_dir},
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                                   start_new_session=True)
@@ -85,15 +89,44 @@ class Page:
                     process.wait()
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def send(self, method, **params):
+    def post(self, method, **params):
+        """Sends a command without waiting for its answer (one that waits on a
+        dialog, say), which is then dropped."""
         self.next_id += 1
         self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+
+    def send(self, method, **params):
+        self.post(method, **params)
         while True:
             message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
+            if "method" in message:
+                self.events.append(message)
+            elif message.get("id") == self.next_id:
                 if "error" in message:
                     raise AssertionError(f"{method}: {message['error']}")
                 return message["result"]
+
+    def next_event(self, method, seconds=10.0):
+        """The first event `method` the browser sends (or sent since it was last
+        asked), with its parameters; None if none comes within the seconds."""
+        deadline = time.monotonic() + seconds
+        while True:
+            for i, message in enumerate(self.events):
+                if message["method"] == method:
+                    del self.events[i]
+                    return message.get("params", {})
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            self.socket.settimeout(left)
+            try:
+                message = json.loads(self.socket.recv())
+                if "method" in message:
+                    self.events.append(message)
+            except (websocket.WebSocketTimeoutException, websocket.WebSocketConnectionClosedException):
+                return None
+            finally:
+                self.socket.settimeout(30)
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True)

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-from browser import Page, Skip, wait_until
+from browser import CTRL, KEYS, Page, Skip, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The greeting, as the desktop's end-to-end cases expect it.
@@ -253,6 +253,46 @@ def case_boxes(page):
         play_winning_run(page, boxes.answer)
         check_end_shows_no_black(page, work)
         boxes.check()
+
+
+def leave_and_stay(page, leave):
+    """Leaves the page as `leave` does; the browser asks first, and the
+    player stays."""
+    leave()
+    dialog = page.next_event("Page.javascriptDialogOpening")
+    assert dialog is not None, "the page was left without the browser asking first"
+    assert dialog["type"] == "beforeunload", f"leaving asked through a {dialog['type']} dialog"
+    page.send("Page.handleJavaScriptDialog", accept=False)
+
+
+def ctrl_w(page):
+    """Ctrl+W as a keyboard gives it (with its native key code), which the
+    browser keeps for itself: it closes the tab, asking first where the page
+    wants it to. Its answers wait on the question, or never come."""
+    code, key, dom_code = KEYS["w"]
+    for kind in ("rawKeyDown", "keyUp"):
+        page.post("Input.dispatchKeyEvent", type=kind, windowsVirtualKeyCode=code, nativeVirtualKeyCode=code,
+                  key=key, code=dom_code, modifiers=CTRL)
+
+
+# While a game is on, leaving the page asks first: Ctrl+W, the one browser
+# shortcut that leaves it, and closing the tab bring the browser's "leave
+# site?" question; staying, the game plays on. After the end, Ctrl+W closes
+# the tab at once.
+def case_leaving(page):
+    page.send("Page.enable")
+    # The browser asks only on a page the player has used: the Enter that
+    # answers the greeting is that.
+    start_past_greeting(page)
+    leave_and_stay(page, lambda: ctrl_w(page))
+    leave_and_stay(page, lambda: page.post("Page.close"))
+    page.click(50, 100)
+    page.answer_box(REMARK)
+    play_losing_run(page, page.answer_box)
+    ctrl_w(page)
+    closed = page.next_event("Inspector.detached")
+    assert page.next_event("Page.javascriptDialogOpening", seconds=0) is None, "leaving the ended game asked first"
+    assert closed is not None and closed.get("reason") == "target_closed", f"Ctrl+W did not close the tab: {closed}"
 
 
 def skip(reason):
