@@ -56,13 +56,9 @@ class Page:
         self.socket = None
         self.next_id = 0
         self.events = []  # what the browser told unasked, oldest first
-        server = subprocess.Popen(["bash", serve_script], env={**os.environ, "BUILD_DIR": build_dir},
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                                  start_new_session=True)
-        self.processes.append(server)
-        self.address = server.stdout.readline().strip()
-        if not self.address.startswith("http://127.0.0.1:"):
-            raise AssertionError(f"serve-web.sh printed no address: {self.address!r}")
+        self.serve_script = serve_script
+        self.address = ""
+        self.serve(build_dir)
         browser = subprocess.Popen(
             [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
              f"--user-data-dir={self.work}/profile", "--remote-debugging-port=0",
@@ -76,17 +72,35 @@ class Page:
         page = next(t for t in targets if t["type"] == "page")
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=30)
 
+    def serve(self, build_dir, port=0):
+        """Serves the page from build_dir (at a free port, or the one given), at
+        the address the page opens from then on; returns the server, to be
+        stopped with stop()."""
+        server = subprocess.Popen(["bash", self.serve_script],
+                                  env={**os.environ, "BUILD_DIR": build_dir, "PORT": str(port)},
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                  start_new_session=True)
+        self.processes.append(server)
+        self.address = server.stdout.readline().strip()
+        if not self.address.startswith("http://127.0.0.1:"):
+            raise AssertionError(f"serve-web.sh printed no address: {self.address!r}")
+        return server
+
+    @staticmethod
+    def stop(process):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+
     def close(self):
         if self.socket is not None:
             self.socket.close()
         for process in reversed(self.processes):
-            if process.poll() is None:
-                os.killpg(process.pid, signal.SIGTERM)
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    os.killpg(process.pid, signal.SIGKILL)
-                    process.wait()
+            self.stop(process)
         shutil.rmtree(self.work, ignore_errors=True)
 
     def post(self, method, **params):
@@ -129,13 +143,16 @@ class Page:
                 self.socket.settimeout(30)
 
     def evaluate(self, expression):
-        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True)
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
         if "exceptionDetails" in result:
             raise AssertionError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
     def open(self, page="kunoferch.html"):
         self.send("Page.navigate", url=self.address.rsplit("/", 1)[0] + "/" + page)
+        self.wait_for_game()
+
+    def wait_for_game(self):
         wait_until("the game's window", lambda: self.evaluate(
             "document.readyState === 'complete' && document.activeElement === document.getElementById('screen')"))
 

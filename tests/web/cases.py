@@ -5,11 +5,14 @@ can be started."""
 
 import base64
 import hashlib
+import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
+import urllib.parse
 
 from browser import CTRL, KEYS, Page, Skip, wait_until
 
@@ -293,6 +296,103 @@ def case_leaving(page):
     closed = page.next_event("Inspector.detached")
     assert page.next_event("Page.javascriptDialogOpening", seconds=0) is None, "leaving the ended game asked first"
     assert closed is not None and closed.get("reason") == "target_closed", f"Ctrl+W did not close the tab: {closed}"
+
+
+def kept_files(page):
+    """The names of what the page's service worker keeps, once it runs (none
+    before)."""
+    return page.evaluate("navigator.serviceWorker.getRegistration().then((r) =>"
+                         " r && r.active && r.active.state === 'activated' ? caches.keys() : [])")
+
+
+def reload_asked(page):
+    """Reloads the page of a game that is on: the browser asks first, and the
+    player leaves."""
+    page.events.clear()
+    page.post("Page.reload")
+    dialog = page.next_event("Page.javascriptDialogOpening")
+    assert dialog is not None and dialog["type"] == "beforeunload", f"the reload asked no question: {dialog}"
+    page.send("Page.handleJavaScriptDialog", accept=True)
+    assert page.next_event("Page.loadEventFired", seconds=20) is not None, "the page did not load again"
+    page.wait_for_game()
+
+
+def offline(page, server):
+    """Takes the network away: the page's requests fail (the browser's
+    offline mode), and the server stops, since the service worker's own
+    requests do not heed that mode."""
+    page.stop(server)
+    page.send("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+              uploadThroughput=-1)
+
+
+def online(page, site):
+    """Serves the site again where it was; returns the server."""
+    page.send("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+              uploadThroughput=-1)
+    return page.serve(site, urllib.parse.urlsplit(page.address).port)
+
+
+def play_greeting_and_remark(page):
+    page.answer_box(GREETING)
+    page.click(50, 100)
+    page.answer_box(REMARK)
+
+
+# The page can be installed as an app, and visited once, it loads and plays
+# with the network off: the greeting and a remark. A new build, served, is
+# played at the next visit and replaces the kept files, the page's,
+# script's and wasm's together: it then plays offline too.
+def case_offline(page):
+    with tempfile.TemporaryDirectory(prefix="kuno-site-") as site:
+        build = os.environ["BUILD_DIR"]
+        with open(os.path.join(build, "kunoferch.webmanifest"), encoding="utf-8") as f:
+            icons = [icon["src"] for icon in json.load(f)["icons"]]
+        for name in ["kunoferch.html", "kunoferch.js", "kunoferch.wasm", "kunoferch.webmanifest",
+                     "service-worker.js"] + icons:
+            shutil.copy(os.path.join(build, name), site)
+
+        def version():
+            with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as f:
+                return "kunoferch-" + re.search(r"const VERSION = '([0-9a-f]+)'", f.read()).group(1)
+
+        server = page.serve(site)
+        page.send("Page.enable")
+        page.open()
+        wait_until("the page's files to be kept", lambda: kept_files(page) == [version()])
+        errors = page.send("Page.getInstallabilityErrors")["installabilityErrors"]
+        assert errors == [], f"the page cannot be installed: {errors}"
+        app = page.send("Page.getAppManifest")["manifest"]
+        assert (app["name"], app["display"]) == ("Kuno Ferch", "kStandalone"), f"the page installs as {app}"
+        page.answer_box(GREETING)
+        offline(page, server)
+        reload_asked(page)
+        play_greeting_and_remark(page)
+
+        # A new build: its page and script differ, and so its worker's version.
+        old_version = version()
+        with open(os.path.join(site, "kunoferch.html"), encoding="utf-8") as f:
+            html = f.read()
+        with open(os.path.join(site, "kunoferch.html"), "w", encoding="utf-8") as f:
+            f.write(html.replace("</body>", '<p id="next-build" hidden></p>\n</body>'))
+        with open(os.path.join(site, "kunoferch.js"), "a", encoding="utf-8") as f:
+            f.write("\n// the next build\n")
+        subprocess.run([os.environ.get("CMAKE", "cmake"), f"-DDIR={site}", "-P",
+                        os.path.join(HERE, "..", "..", "app", "web", "ServiceWorker.cmake")], check=True)
+        assert version() != old_version, "a new build made the same service worker"
+        server = online(page, site)
+        reload_asked(page)
+        next_build = "document.getElementById('next-build') !== null"
+        assert page.evaluate(next_build), "the next visit did not show the new build"
+        wait_until("the new build's files to be kept", lambda: kept_files(page) == [version()])
+        kept_script = page.evaluate("caches.match('kunoferch.js').then((r) => r.text())")
+        assert kept_script.endswith("// the next build\n"), "the kept script is not the new build's"
+
+        page.answer_box(GREETING)
+        offline(page, server)
+        reload_asked(page)
+        assert page.evaluate(next_build), "offline, the page is not the new build's"
+        play_greeting_and_remark(page)
 
 
 def skip(reason):
