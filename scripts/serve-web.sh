@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Serves the browser build (build-web/, or $BUILD_DIR) on 127.0.0.1 at a free
-# port and prints the page's address; runs until stopped (Ctrl+C).
+# port (or $PORT) and prints the page's address; runs until stopped (Ctrl+C).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build-web}"
@@ -8,14 +8,15 @@ if [ ! -f "$build/kunoferch.html" ]; then
   echo "serve-web.sh: $build/kunoferch.html is missing; build it with scripts/build-web.sh" >&2
   exit 1
 fi
-exec python3 - "$build" <<'PY'
+exec python3 - "$build" "${PORT:-0}" <<'PY'
 import functools
 import http.server
 import sys
 
 handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-handler.func.extensions_map = {**handler.func.extensions_map, ".wasm": "application/wasm", ".js": "text/javascript"}
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+handler.func.extensions_map = {**handler.func.extensions_map, ".wasm": "application/wasm", ".js": "text/javascript",
+                                 ".webmanifest": "application/manifest+json"}
+server = http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[2])), handler)
 print(f"http://127.0.0.1:{server.server_address[1]}/kunoferch.html", flush=True)
 try:
     server.serve_forever()

@@ -44,31 +44,10 @@ case_losing_run() {
   play_losing_run "$GAME_WINDOW"
 }
 
-# The colour of window $1's pixel at ($2, $3).
-pixel_at() {
-  import -window "$1" -crop "1x1+$2+$3" +repage txt:- | sed -n 's/.* \(#[0-9A-F]*\) .*/\1/p'
-}
-
-# Eleven steps right and a shot knock the animal off the board. Once the
-# beam timer has narrowed the beam again, twenty-nine more steps and a shot
-# hit both aliens at once: the game reports the win and ends.
 case_winning_run() {
   start_xvfb
   start_past_greeting
-  local game=$GAME_WINDOW right=() bare
-  for _ in $(seq 11); do right+=(Right); done
-  keys_to "$game" "${right[@]}"
-  # Halfway along where the fired beam will lie (the hero's x + 70, 70 wide).
-  local x=$((150 + 70 + 35)) y=$((20 + 20 + 4))
-  wait_until 10 eval 'bare=$(pixel_at "$game" $x $y); [ -n "$bare" ]' || fail "no pixel read from the window"
-  keys_to "$game" space
-  wait_until 10 eval '[ "$(pixel_at "$game" $x $y)" != "$bare" ]' || fail "the beam did not widen"
-  wait_until 10 eval '[ "$(pixel_at "$game" $x $y)" = "$bare" ]' || fail "the beam timer did not narrow the beam"
-  right=()
-  for _ in $(seq 29); do right+=(Right); done
-  keys_to "$game" "${right[@]}" space
-  answer_box Kunoferch "Oh yea, they are history"
-  expect_exit 0
+  play_winning_run "$GAME_WINDOW"
 }
 
 # Saves the pixels of window $1 within geometry $2 (WxH+X+Y) as $3.

@@ -54,13 +54,14 @@ trap cleanup EXIT
 
 # Starts Xvfb on a free display number and exports DISPLAY. With a density
 # ($1, pixels per inch) the server's resolution and Xft.dpi are set to it, on
-# a screen large enough for a magnified window.
+# a screen large enough for a magnified window, or of the size given ($2,
+# WxHxDEPTH).
 # Where no Xvfb can be started the test is skipped (exit code 77, which CTest
 # reports as skipped), except in CI, where that fails it.
 start_xvfb() {
   command -v Xvfb >/dev/null || skip "there is no Xvfb to start (Debian package xvfb)"
   local dpi=${1:-} screen=1280x1024x24
-  [ -n "$dpi" ] && screen=2560x1600x24
+  [ -n "$dpi" ] && screen=${2:-2560x1600x24}
   local fifo="$WORK/displayfd"
   rm -f "$fifo"
   mkfifo "$fifo"
@@ -259,4 +260,9 @@ settled_picture() {
 # Saves X window $1 as $2.
 x_window_picture() {
   import -window "$1" "$2"
+}
+
+# The colour of X window $1's pixel at ($2, $3).
+pixel_at() {
+  import -window "$1" -crop "1x1+$2+$3" +repage txt:- | sed -n 's/.* \(#[0-9A-F]*\) .*/\1/p'
 }

@@ -23,7 +23,10 @@ KEYS = {
     "Right": (39, "ArrowRight", "ArrowRight"),
     "Left": (37, "ArrowLeft", "ArrowLeft"),
     "a": (65, "a", "KeyA"),
+    "w": (87, "w", "KeyW"),
 }
+# The DevTools protocol's modifier bits.
+CTRL = 2
 
 
 class Skip(Exception):
@@ -52,13 +55,10 @@ class Page:
         self.processes = []
         self.socket = None
         self.next_id = 0
-        server = subprocess.Popen(["bash", serve_script], env={**os.environ, "BUILD_DIR": build_dir},
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                                  start_new_session=True)
-        self.processes.append(server)
-        self.address = server.stdout.readline().strip()
-        if not self.address.startswith("http://127.0.0.1:"):
-            raise AssertionError(f"serve-web.sh printed no address: {self.address!r}")
+        self.events = []  # what the browser told unasked, oldest first
+        self.serve_script = serve_script
+        self.address = ""
+        self.serve(build_dir)
         browser = subprocess.Popen(
             [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
              f"--user-data-dir={self.work}/profile", "--remote-debugging-port=0",
@@ -72,37 +72,87 @@ class Page:
         page = next(t for t in targets if t["type"] == "page")
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=30)
 
+    def serve(self, build_dir, port=0):
+        """Serves the page from build_dir (at a free port, or the one given), at
+        the address the page opens from then on; returns the server, to be
+        stopped with stop()."""
+        server = subprocess.Popen(["bash", self.serve_script],
+                                  env={**os.environ, "BUILD_DIR": build_dir, "PORT": str(port)},
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                  start_new_session=True)
+        self.processes.append(server)
+        self.address = server.stdout.readline().strip()
+        if not self.address.startswith("http://127.0.0.1:"):
+            raise AssertionError(f"serve-web.sh printed no address: {self.address!r}")
+        return server
+
+    @staticmethod
+    def stop(process):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+
     def close(self):
         if self.socket is not None:
             self.socket.close()
         for process in reversed(self.processes):
-            if process.poll() is None:
-                os.killpg(process.pid, signal.SIGTERM)
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    os.killpg(process.pid, signal.SIGKILL)
-                    process.wait()
+            self.stop(process)
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def send(self, method, **params):
+    def post(self, method, **params):
+        """Sends a command without waiting for its answer (one that waits on a
+        dialog, say), which is then dropped."""
         self.next_id += 1
         self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+
+    def send(self, method, **params):
+        self.post(method, **params)
         while True:
             message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
+            if "method" in message:
+                self.events.append(message)
+            elif message.get("id") == self.next_id:
                 if "error" in message:
                     raise AssertionError(f"{method}: {message['error']}")
                 return message["result"]
 
+    def next_event(self, method, seconds=10.0):
+        """The first event `method` the browser sends (or sent since it was last
+        asked), with its parameters; None if none comes within the seconds."""
+        deadline = time.monotonic() + seconds
+        while True:
+            for i, message in enumerate(self.events):
+                if message["method"] == method:
+                    del self.events[i]
+                    return message.get("params", {})
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            self.socket.settimeout(left)
+            try:
+                message = json.loads(self.socket.recv())
+                if "method" in message:
+                    self.events.append(message)
+            except (websocket.WebSocketTimeoutException, websocket.WebSocketConnectionClosedException):
+                return None
+            finally:
+                self.socket.settimeout(30)
+
     def evaluate(self, expression):
-        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True)
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
         if "exceptionDetails" in result:
             raise AssertionError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
     def open(self, page="kunoferch.html"):
         self.send("Page.navigate", url=self.address.rsplit("/", 1)[0] + "/" + page)
+        self.wait_for_game()
+
+    def wait_for_game(self):
         wait_until("the game's window", lambda: self.evaluate(
             "document.readyState === 'complete' && document.activeElement === document.getElementById('screen')"))
 

@@ -28,6 +28,8 @@ class Desktop {
   TRect Remove(WindowId id);
   [[nodiscard]] bool Has(WindowId id) const { return windows_.contains(id); }
   [[nodiscard]] const WindowOptions& Options(WindowId id) const { return windows_.at(id).options; }
+  // The canvas rectangle the window covers, its frame included.
+  [[nodiscard]] TRect Outer(WindowId id) const { return windows_.at(id).outer; }
 
   // The memory the window's client area is drawn in, `size` device pixels.
   PixelMemory ClientMemory(WindowId id, TPoint size);

@@ -3,7 +3,8 @@
 // the page shows besides the canvas. The page names its elements before
 // loading the program: Module.canvas, and optionally Module.announcer (an
 // aria-live element that reads out a box's text) and Module.ended (shown
-// in the canvas's place once the program has ended).
+// in the canvas's place once the program has ended). While the program
+// runs, leaving the page asks first.
 Module.kunoPage = (function () {
   const queue = [];
   let wake = null;
@@ -38,9 +39,16 @@ Module.kunoPage = (function () {
     ];
   }
 
+  // The browser's "leave site?" question, before the tab closes (Ctrl+W,
+  // which the browser keeps for itself whatever the page does) or reloads.
+  function askBeforeLeaving(e) {
+    e.preventDefault();
+    e.returnValue = true; // what browsers before preventDefault's time take
+  }
+
   function listen(canvas) {
-    // Every key stays with the game while the canvas has the focus: Tab
-    // moves no focus, the browser's own shortcuts do nothing.
+    // Keys stay with the game while the canvas has the focus: Tab moves no
+    // focus, and the browser's shortcuts do nothing but those it keeps.
     for (const type of ['keydown', 'keyup']) {
       canvas.addEventListener(type, (e) => {
         e.preventDefault();
@@ -91,6 +99,7 @@ Module.kunoPage = (function () {
       if (!canvas.kunoListening) listen(canvas);
       canvas.kunoListening = true;
       canvas.focus();
+      window.addEventListener('beforeunload', askBeforeLeaving);
       return true;
     },
     // The canvas's size as the page gives it, in CSS pixels.
@@ -124,6 +133,7 @@ Module.kunoPage = (function () {
       if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(() => {});
     },
     end: function () {
+      window.removeEventListener('beforeunload', askBeforeLeaving);
       if (Module.canvas) Module.canvas.hidden = true;
       if (Module.announcer) Module.announcer.textContent = '';
       if (Module.ended) Module.ended.hidden = false;

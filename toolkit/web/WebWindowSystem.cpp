@@ -96,6 +96,11 @@ void WebWindowSystem::DestroyWindow(WindowId id) {
 
 void WebWindowSystem::ShowWindow(WindowId id) {
   const WindowOptions& options = desktop_.Options(id);
+  // A dialog's frame is the window system's (Desktop draws it), so no
+  // Present of the toolkit's client pixels brings it to the canvas: it comes
+  // when the dialog is shown, as a window manager's frame comes when a
+  // window is mapped.
+  if (options.Dialog) Show(desktop_.Outer(id));
   if (options.Dialog && !options.Text.empty()) {
     shownText_ = id;
     PageAnnounce(options.Text.c_str());

@@ -102,8 +102,16 @@ TEST_P(DesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) {
   EXPECT_EQ(desktop_.WindowAt({left - 20 * k_, top}), game_);
   EXPECT_EQ(XY(desktop_.ToClient(game_, {5, 7})), XY({5, 7}));
 
+  // Its outer rectangle, which showing it presents, holds the frame and
+  // the caption: all of it that is not the game.
+  const TRect outer = desktop_.Outer(box);
+  for (int y = 0; y < 500 * k_; ++y)
+    for (int x = 0; x < 740 * k_; ++x)
+      ASSERT_EQ(outer.Contains(x, y), ColorAt(desktop_, x, y) != kGame) << x << "," << y;
+
   // Gone, it leaves the game where it was.
   const TRect covered = desktop_.Remove(box);
+  EXPECT_EQ(covered, outer);
   EXPECT_TRUE(covered.Contains(left - 1, top - 1));
   EXPECT_TRUE(covered.Contains(right, bottom));
   desktop_.Compose(covered);
