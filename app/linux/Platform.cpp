@@ -44,7 +44,8 @@ bool OnWayland() {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0';
   };
-  if (named("SDL_VIDEODRIVER")) return std::strcmp(std::getenv("SDL_VIDEODRIVER"), "wayland") == 0;
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && *driver != '\0') return std::strcmp(driver, "wayland") == 0;
   return !named("DISPLAY") && named("WAYLAND_DISPLAY");
 }
 }  // namespace

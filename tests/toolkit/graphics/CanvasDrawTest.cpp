@@ -14,9 +14,9 @@ namespace {
 
 class NoText final : public TextRenderer {
  public:
-  TPoint Extent(const TFont&, std::string_view) override { return {0, 0}; }
-  void Draw(Framebuffer&, const TRect&, std::int64_t, std::int64_t, std::string_view, const TFont&) override {
-  }
+  TPoint Extent(const TFont& /*font*/, std::string_view /*text*/) override { return {0, 0}; }
+  void Draw(Framebuffer& /*target*/, const TRect& /*clip*/, std::int64_t /*x*/, std::int64_t /*y*/,
+            std::string_view /*text*/, const TFont& /*font*/) override {}
 };
 
 constexpr TColor kBackground = 0x123456;
