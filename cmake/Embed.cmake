@@ -19,9 +19,10 @@ endfunction()
 # embed_picture(<target> <input> RESOURCE <name>)
 # Converts the picture in <input> at build time into a source of <target>
 # holding its pixels as read-only data, registered under <name> as a picture
-# (FindPicture in toolkit/graphics/Resources.h), so that the program decodes nothing:
-# a 24-bit .bmp becomes a TBitmap's 0x00RRGGBB pixels with its runs, an .ico
-# or .png an icon size's 0xAARRGGBB pixels. convert_picture (toolkit/embed)
+# (FindPicture in toolkit/graphics/Resources.h), so that the program reads no
+# file format: a 24-bit .bmp becomes a TBitmap's 0x00RRGGBB pixels, packed as
+# runs of its colours, with its runs without the key colour; an .ico or .png
+# an icon size's 0xAARRGGBB pixels. convert_picture (toolkit/embed)
 # decodes them with the toolkit's own readers.
 function(embed_picture target input)
   cmake_parse_arguments(ARG "" "RESOURCE" "" ${ARGN})

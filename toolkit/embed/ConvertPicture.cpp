@@ -1,8 +1,8 @@
 // Converts a picture file at build time into a C++ source holding its pixels
 // as read-only data, registered under a resource name (PictureRegistration in
-// toolkit/graphics/Resources.h), so that the program decodes nothing at start. Decodes
-// with the toolkit's own readers.
-//   convert_picture bmp FILE NAME OUTPUT.cpp   a TBitmap: 0x00RRGGBB and its runs
+// toolkit/graphics/Resources.h), so that the program reads no file format at
+// start. Decodes with the toolkit's own readers.
+//   convert_picture bmp FILE NAME OUTPUT.cpp   a TBitmap: 0x00RRGGBB packed, and its runs
 //   convert_picture ico FILE NAME OUTPUT.cpp   an icon size: 0xAARRGGBB
 //   convert_picture png FILE NAME OUTPUT.cpp   an icon size: 0xAARRGGBB
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/graphics/PackedPixels.h"
 #include "toolkit/graphics/TBitmap.h"
 #include "toolkit/graphics/TIcon.h"
 
@@ -50,9 +51,23 @@ std::string Source(const std::string& input, const std::string& name, int width,
   std::string out = "// Generated from " + file + " by convert_picture; do not edit.\n";
   out += "#include <cstdint>\n\n#include \"toolkit/graphics/Resources.h\"\n\nnamespace {\n";
   out += "// " + std::to_string(width) + " x " + std::to_string(height) + ", top row first.\n";
-  out += "constexpr std::uint32_t kPixels[] = {\n";
-  Items(out, pixels, 8, Hex);
-  out += "};\n";
+  std::string fields;
+  if (bitmap != nullptr) {
+    const PackedPixels packed = PackPixels(pixels, width);
+    out += "constexpr std::uint32_t kPalette[] = {\n";
+    Items(out, std::span<const std::uint32_t>(packed.Palette), 8, Hex);
+    out += "};\n// Each row's runs of one colour: the colour's index, then the run's length.\n";
+    out += "constexpr std::uint8_t kPacked[] = {\n";
+    Items(out, std::span<const std::uint8_t>(packed.Runs), 24,
+          [](std::string& o, std::uint8_t v) { o += std::to_string(v); });
+    out += "};\n";
+    fields = "nullptr, kPalette, kPacked";
+  } else {
+    out += "constexpr std::uint32_t kPixels[] = {\n";
+    Items(out, pixels, 8, Hex);
+    out += "};\n";
+    fields = "kPixels, {}, {}";
+  }
   std::string runs = "nullptr";
   std::string rowRuns = "nullptr";
   if (bitmap != nullptr) {
@@ -80,7 +95,7 @@ std::string Source(const std::string& input, const std::string& name, int width,
     rowRuns = "kRowRuns";
   }
   out += "const PictureRegistration kRegistration(\"" + name + "\", {" + std::to_string(width) + ", " +
-         std::to_string(height) + ", kPixels, " + runs + ", " + rowRuns + "});\n}  // namespace\n";
+         std::to_string(height) + ", " + fields + ", " + runs + ", " + rowRuns + "});\n}  // namespace\n";
   return out;
 }
 

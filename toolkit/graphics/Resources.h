@@ -29,14 +29,19 @@ class ResourceRegistration {
 };
 
 // A picture converted when the program was built (embed_picture in
-// cmake/Embed.cmake): read-only pixels, one 32-bit word each, top row first;
-// 0x00RRGGBB for a TBitmap, 0xAARRGGBB for an icon size.
+// cmake/Embed.cmake), read-only, top row first: a TBitmap's 0x00RRGGBB pixels
+// packed (PackedPixels.h), unpacked when a bitmap is made of them, or an icon
+// size's 0xAARRGGBB pixels as they are, one 32-bit word each.
 struct PictureResource {
   int Width = 0;
   int Height = 0;
+  // An icon size's pixels; null for a TBitmap.
   const std::uint32_t* Pixels = nullptr;
-  // For a TBitmap, its runs worked out at build time: row y's are
-  // Runs[RowRuns[y]] up to Runs[RowRuns[y + 1]]. Null for an icon size.
+  // A TBitmap's colours and runs of them; empty for an icon size.
+  std::span<const std::uint32_t> Palette;
+  std::span<const std::uint8_t> PackedRuns;
+  // For a TBitmap, the runs without its key colour worked out at build time:
+  // row y's are Runs[RowRuns[y]] up to Runs[RowRuns[y + 1]]. Null for an icon size.
   const PixelRun* Runs = nullptr;
   const std::uint32_t* RowRuns = nullptr;
 };

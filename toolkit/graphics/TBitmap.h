@@ -1,8 +1,8 @@
 #pragma once
-// A picture in memory: one built into the program, converted to the
-// framebuffer's format when the program was built and referred to where it
-// lies, or one made at run time (decoded from a 24-bit BMP file, or from
-// pixels), which the bitmap holds, shared by its copies.
+// A picture in memory, held by the bitmap and shared by its copies: one built
+// into the program, converted to the framebuffer's format and packed when the
+// program was built and unpacked when the bitmap is made, or one made at run
+// time (decoded from a 24-bit BMP file, or from pixels).
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -25,8 +25,8 @@ class TBitmap {
 
   // Throws EReadError naming `what` when the data is no 24-bit BMP.
   static TBitmap FromBmp(std::span<const std::uint8_t> file, const std::string& what);
-  // The picture built in under `name` (FindPicture in Resources.h), neither
-  // decoded nor copied. Throws EResNotFound when there is none.
+  // The picture built in under `name` (FindPicture in Resources.h), unpacked.
+  // Throws EResNotFound when there is none.
   static TBitmap FromResource(const std::string& name);
 
   [[nodiscard]] int Width() const { return width_; }
@@ -53,8 +53,8 @@ class TBitmap {
 
   int width_ = 0;
   int height_ = 0;
-  std::span<const TColor> pixels_;  // top row first: the built-in picture's, or pixelStore_'s
-  std::shared_ptr<const std::vector<TColor>> pixelStore_;  // a picture made at run time
+  std::span<const TColor> pixels_;  // top row first, in pixelStore_
+  std::shared_ptr<const void> pixelStore_;
   mutable std::span<const Run> runs_;
   // Where each row's runs start in runs_, one more at the end; empty until known.
   mutable std::span<const std::uint32_t> rowRuns_;

@@ -58,12 +58,11 @@ TEST_P(BuiltInPicture, IsTheFileDecodedWithTheSameRuns) {
   }
 }
 
-TEST_P(BuiltInPicture, IsReferredToNotCopied) {
+TEST_P(BuiltInPicture, IsUnpackedOnceForItsCopiesAndItsRunsReferredTo) {
   const TBitmap a = TBitmap::FromResource(GetParam());
-  const TBitmap b = TBitmap::FromResource(GetParam());
+  const TBitmap b = a;  // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
   EXPECT_EQ(a.Row(0), b.Row(0));
-  EXPECT_EQ(a.Runs(0).data(), b.Runs(0).data());
-  EXPECT_EQ(a.Row(0), FindPicture(GetParam()).Pixels);
+  EXPECT_EQ(a.Runs(0).data(), FindPicture(GetParam()).Runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BuiltInPicture,
@@ -83,6 +82,9 @@ TEST(BuiltInPictures, AMissingOneIsNotFound) {
 }
 
 TEST(BuiltInIcon, IsTheIcoFileWithEachPngSizeDecoded) {
+#ifdef KUNO_NO_WINDOW_ICON
+  GTEST_SKIP() << "a page's program carries no window icon";
+#endif
   const TIcon icon = TIcon::FromResources("MAINICON");
   const TIcon ico = TIcon::FromIco(ReadAsset("mainicon.ico"), "MAINICON");
   ASSERT_EQ(icon.Width(), ico.Width());
