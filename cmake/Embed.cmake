@@ -20,9 +20,9 @@ endfunction()
 # Converts the picture in <input> at build time into a source of <target>
 # holding its pixels as read-only data, registered under <name> as a picture
 # (FindPicture in toolkit/graphics/Resources.h), so that the program reads no
-# file format: a 24-bit .bmp becomes a TBitmap's 0x00RRGGBB pixels, packed as
-# runs of its colours, with its runs without the key colour; an .ico or .png
-# an icon size's 0xAARRGGBB pixels. convert_picture (toolkit/embed)
+# file format: a 24-bit .bmp becomes a TBitmap's 0x00RRGGBB pixels (packed as
+# runs of its colours where KUNO_PACKED_PICTURES is on), with its runs without
+# the key colour; an .ico or .png an icon size's 0xAARRGGBB pixels. convert_picture (toolkit/embed)
 # decodes them with the toolkit's own readers.
 function(embed_picture target input)
   cmake_parse_arguments(ARG "" "RESOURCE" "" ${ARGN})
@@ -31,6 +31,9 @@ function(embed_picture target input)
   get_filename_component(format "${input}" LAST_EXT)
   string(TOLOWER "${format}" format)
   string(SUBSTRING "${format}" 1 -1 format)
+  if(format STREQUAL "bmp" AND KUNO_PACKED_PICTURES)
+    set(format packed-bmp)
+  endif()
   set(output "${CMAKE_CURRENT_BINARY_DIR}/pictures/${stem}.cpp")
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/pictures")
   add_custom_command(

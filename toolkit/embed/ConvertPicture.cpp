@@ -2,7 +2,8 @@
 // as read-only data, registered under a resource name (PictureRegistration in
 // toolkit/graphics/Resources.h), so that the program reads no file format at
 // start. Decodes with the toolkit's own readers.
-//   convert_picture bmp FILE NAME OUTPUT.cpp   a TBitmap: 0x00RRGGBB packed, and its runs
+//   convert_picture bmp FILE NAME OUTPUT.cpp   a TBitmap: 0x00RRGGBB and its runs
+//   convert_picture packed-bmp FILE NAME OUTPUT.cpp   the same with the pixels packed
 //   convert_picture ico FILE NAME OUTPUT.cpp   an icon size: 0xAARRGGBB
 //   convert_picture png FILE NAME OUTPUT.cpp   an icon size: 0xAARRGGBB
 #include <cstdint>
@@ -44,7 +45,7 @@ void Hex(std::string& out, std::uint32_t v) {
 }
 
 std::string Source(const std::string& input, const std::string& name, int width, int height,
-                   std::span<const std::uint32_t> pixels, const TBitmap* bitmap) {
+                   std::span<const std::uint32_t> pixels, const TBitmap* bitmap, bool packedPixels) {
   // The file's name alone: a source that names no folder compiles the same in
   // every clone, so the compiler cache serves them all.
   const std::string file = std::filesystem::path(input).filename().string();
@@ -52,7 +53,7 @@ std::string Source(const std::string& input, const std::string& name, int width,
   out += "#include <cstdint>\n\n#include \"toolkit/graphics/Resources.h\"\n\nnamespace {\n";
   out += "// " + std::to_string(width) + " x " + std::to_string(height) + ", top row first.\n";
   std::string fields;
-  if (bitmap != nullptr) {
+  if (packedPixels) {
     const PackedPixels packed = PackPixels(pixels, width);
     out += "constexpr std::uint32_t kPalette[] = {\n";
     Items(out, std::span<const std::uint32_t>(packed.Palette), 8, Hex);
@@ -103,7 +104,7 @@ std::string Source(const std::string& input, const std::string& name, int width,
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage: %s bmp|ico|png FILE NAME OUTPUT.cpp\n",
+    std::fprintf(stderr, "usage: %s bmp|packed-bmp|ico|png FILE NAME OUTPUT.cpp\n",
                  argc > 0 ? argv[0] : "convert_picture");
     return 2;
   }
@@ -114,18 +115,18 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::uint8_t> file = ReadFile(input);
     std::string source;
-    if (format == "bmp") {
+    if (format == "bmp" || format == "packed-bmp") {
       const TBitmap bitmap = TBitmap::FromBmp(file, name);
       std::vector<std::uint32_t> pixels;
       for (int y = 0; y < bitmap.Height(); ++y)
         pixels.insert(pixels.end(), bitmap.Row(y), bitmap.Row(y) + bitmap.Width());
-      source = Source(input, name, bitmap.Width(), bitmap.Height(), pixels, &bitmap);
+      source = Source(input, name, bitmap.Width(), bitmap.Height(), pixels, &bitmap, format == "packed-bmp");
     } else if (format == "ico" || format == "png") {
       TIcon icon;
       if (format == "ico") icon = TIcon::FromIco(file, name);
       else icon.AddPng(file, name);
       const IconSize& picture = icon.Sizes().front();
-      source = Source(input, name, picture.Width, picture.Height, picture.Pixels, nullptr);
+      source = Source(input, name, picture.Width, picture.Height, picture.Pixels, nullptr, false);
     } else {
       throw std::runtime_error("unknown format " + format);
     }

@@ -1,7 +1,9 @@
 #include "toolkit/graphics/PackedPixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 PackedPixels PackPixels(std::span<const TColor> pixels, int width) {
@@ -35,25 +37,41 @@ void UnpackPixels(std::span<const TColor> palette, std::span<const std::uint8_t>
                   std::span<TColor> out) {
   const auto w = static_cast<std::size_t>(width);
   if (width <= 0 || out.size() % w != 0) throw std::invalid_argument("UnpackPixels: no whole rows to fill");
+  auto broken = [] { throw std::invalid_argument("UnpackPixels: the runs do not fit the picture"); };
+  // Each colour as a chunk of eight pixels: a run is filled eight at a time,
+  // the last chunk reaching past its end into pixels that later runs fill.
+  constexpr std::size_t kChunk = 8;
+  std::array<std::array<TColor, kChunk>, 256> chunks;
+  for (std::size_t i = 0; i < palette.size() && i < chunks.size(); ++i) chunks[i].fill(palette[i]);
+  const std::size_t colours = std::min(palette.size(), chunks.size());
   const std::uint8_t* p = runs.data();
   const std::uint8_t* const end = p + runs.size();
   TColor* at = out.data();
-  TColor* rowEnd = at;
   TColor* const last = at + out.size();
-  auto broken = [] { throw std::invalid_argument("UnpackPixels: the runs do not fit the picture"); };
-  while (at != last) {
-    if (at == rowEnd) rowEnd += w;
-    if (end - p < 2 || *p >= palette.size()) broken();
-    const TColor colour = palette[*p++];
-    std::size_t length = 0;
-    for (int shift = 0;; shift += 7) {
-      if (p == end || shift > 28) broken();
-      const std::uint8_t byte = *p++;
-      length |= static_cast<std::size_t>(byte & 0x7F) << shift;
-      if ((byte & 0x80) == 0) break;
+  for (TColor* rowEnd = at + w; at != last; rowEnd += w) {
+    while (at != rowEnd) {
+      if (end - p < 2) broken();
+      const std::size_t index = *p++;
+      std::size_t length = *p++;
+      if (length >= 0x80) {
+        length &= 0x7F;
+        for (int shift = 7;; shift += 7) {
+          if (p == end || shift > 28) broken();
+          const std::uint8_t byte = *p++;
+          length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+          if ((byte & 0x80) == 0) break;
+        }
+      }
+      const auto room = static_cast<std::size_t>(rowEnd - at);
+      if (index >= colours || length == 0 || length > room) broken();
+      TColor* const stop = at + length;
+      if (static_cast<std::size_t>(last - at) >= length + kChunk - 1) {
+        for (; at < stop; at += kChunk) std::memcpy(at, chunks[index].data(), sizeof chunks[index]);
+        at = stop;
+      } else {
+        at = std::fill_n(at, length, palette[index]);
+      }
     }
-    if (length == 0 || length > static_cast<std::size_t>(rowEnd - at)) broken();
-    at = std::fill_n(at, length, colour);
   }
   if (p != end) broken();
 }

@@ -29,15 +29,15 @@ class ResourceRegistration {
 };
 
 // A picture converted when the program was built (embed_picture in
-// cmake/Embed.cmake), read-only, top row first: a TBitmap's 0x00RRGGBB pixels
-// packed (PackedPixels.h), unpacked when a bitmap is made of them, or an icon
-// size's 0xAARRGGBB pixels as they are, one 32-bit word each.
+// cmake/Embed.cmake), read-only, top row first: an icon size's 0xAARRGGBB
+// pixels or a TBitmap's 0x00RRGGBB, one 32-bit word each, or a TBitmap's
+// pixels packed (PackedPixels.h) where the program's size counts most.
 struct PictureResource {
   int Width = 0;
   int Height = 0;
-  // An icon size's pixels; null for a TBitmap.
+  // The pixels as they are; null where they are packed.
   const std::uint32_t* Pixels = nullptr;
-  // A TBitmap's colours and runs of them; empty for an icon size.
+  // Packed pixels: the colours and runs of them; empty where Pixels are.
   std::span<const std::uint32_t> Palette;
   std::span<const std::uint8_t> PackedRuns;
   // For a TBitmap, the runs without its key colour worked out at build time:

@@ -49,11 +49,15 @@ TBitmap TBitmap::FromResource(const std::string& name) {
   bitmap.height_ = picture.Height;
   const std::size_t count =
       static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
-  // Not zeroed first: unpacking writes every pixel or throws.
-  std::shared_ptr<TColor[]> store = std::make_shared_for_overwrite<TColor[]>(count);
-  UnpackPixels(picture.Palette, picture.PackedRuns, picture.Width, {store.get(), count});
-  bitmap.pixels_ = {store.get(), count};
-  bitmap.pixelStore_ = std::move(store);
+  if (picture.Pixels != nullptr) {
+    bitmap.pixels_ = {picture.Pixels, count};
+  } else {
+    // Not zeroed first: unpacking writes every pixel or throws.
+    std::shared_ptr<TColor[]> store(new TColor[count]);
+    UnpackPixels(picture.Palette, picture.PackedRuns, picture.Width, {store.get(), count});
+    bitmap.pixels_ = {store.get(), count};
+    bitmap.pixelStore_ = std::move(store);
+  }
   if (picture.Runs != nullptr && picture.RowRuns != nullptr) {
     const auto rows = static_cast<std::size_t>(picture.Height);
     bitmap.rowRuns_ = {picture.RowRuns, rows + 1};

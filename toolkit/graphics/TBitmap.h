@@ -1,8 +1,9 @@
 #pragma once
-// A picture in memory, held by the bitmap and shared by its copies: one built
-// into the program, converted to the framebuffer's format and packed when the
-// program was built and unpacked when the bitmap is made, or one made at run
-// time (decoded from a 24-bit BMP file, or from pixels).
+// A picture in memory: one built into the program, converted to the
+// framebuffer's format when the program was built and referred to where it
+// lies (or, where it was packed, unpacked once when the bitmap is made), or one
+// made at run time (decoded from a 24-bit BMP file, or from pixels). What the
+// bitmap holds, its copies share.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -25,8 +26,9 @@ class TBitmap {
 
   // Throws EReadError naming `what` when the data is no 24-bit BMP.
   static TBitmap FromBmp(std::span<const std::uint8_t> file, const std::string& what);
-  // The picture built in under `name` (FindPicture in Resources.h), unpacked.
-  // Throws EResNotFound when there is none.
+  // The picture built in under `name` (FindPicture in Resources.h), neither
+  // decoded nor copied (packed pixels are unpacked). Throws EResNotFound when
+  // there is none.
   static TBitmap FromResource(const std::string& name);
 
   [[nodiscard]] int Width() const { return width_; }

@@ -58,11 +58,17 @@ TEST_P(BuiltInPicture, IsTheFileDecodedWithTheSameRuns) {
   }
 }
 
-TEST_P(BuiltInPicture, IsUnpackedOnceForItsCopiesAndItsRunsReferredTo) {
+TEST_P(BuiltInPicture, IsReferredToWhereItLiesOrUnpackedOnceForItsCopies) {
+  const PictureResource& picture = FindPicture(GetParam());
   const TBitmap a = TBitmap::FromResource(GetParam());
   const TBitmap b = a;  // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
   EXPECT_EQ(a.Row(0), b.Row(0));
-  EXPECT_EQ(a.Runs(0).data(), FindPicture(GetParam()).Runs);
+  EXPECT_EQ(a.Runs(0).data(), picture.Runs);
+  if (picture.Pixels != nullptr) {
+    EXPECT_EQ(a.Row(0), picture.Pixels);
+  } else {
+    EXPECT_FALSE(picture.PackedRuns.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BuiltInPicture,
