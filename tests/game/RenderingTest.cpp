@@ -92,6 +92,9 @@ TEST_F(GameTest, HeroBeyondTheBackgroundShowsTheWindowColourThroughIt) {
 }
 
 TEST_F(GameTest, TheWindowShowsTheProgramIcon) {
+#ifdef KUNO_NO_WINDOW_ICON
+  GTEST_SKIP() << "a page's program carries no window icon";
+#endif
   EXPECT_FALSE(Play());
   const TIcon& icon = ws_.WindowById(1).Icon;
   ASSERT_EQ(icon.Width(), 32);
