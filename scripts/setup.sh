@@ -46,9 +46,12 @@ bench=("${game[@]}" "${demo[@]}" libgtest-dev libxtst-dev valgrind strace libben
 # can show; headless Chromium runs the page's end-to-end tests, driven
 # through its DevTools protocol by Debian's Python with its websocket client;
 # the desktop game's start screen, which the page's is compared with, is
-# taken on a virtual display (and its greeting read through the clipboard).
+# taken on a virtual display (and its greeting read through the clipboard);
+# Firefox ESR plays the page's cases too, headless, driven through its
+# WebDriver BiDi websocket by the same client, so the page is tried in a
+# second browser engine.
 web=("${game[@]}" "${demo[@]}" emscripten nodejs googletest dpkg-dev xz-utils python3-fonttools chromium
-  python3-websocket xclip)
+  python3-websocket xclip firefox-esr)
 
 # The MinGW-w64 cross compiler (posix threads) and zlib for it; GoogleTest's
 # sources, built for Windows; Wine to run the tests, with its fonts (only

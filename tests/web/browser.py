@@ -1,19 +1,17 @@
-"""The game's page in a headless Chromium of its own, driven through the
-DevTools protocol: served by scripts/serve-web.sh, keys and clicks sent as
-input events, the open box's text read where the page reads it out to screen
-readers. Everything started here is stopped by close()."""
+"""The game's page in a headless browser of its own: served by
+scripts/serve-web.sh, keys and clicks sent as the browser's input, the open
+box's text read where the page reads it out to screen readers, its canvas's
+pixels read back. What differs between browsers, how one is started and
+spoken to, is in chromium.py and firefox.py. Everything started here is
+stopped by close(), also where the start fails."""
 
 import base64
-import json
 import os
 import shutil
 import signal
 import subprocess
 import tempfile
 import time
-import urllib.request
-
-import websocket
 
 # Virtual-key codes and DOM key names of the keys the cases press.
 KEYS = {
@@ -25,8 +23,8 @@ KEYS = {
     "a": (65, "a", "KeyA"),
     "w": (87, "w", "KeyW"),
 }
-# The DevTools protocol's modifier bits.
-CTRL = 2
+# The size of the browser's viewport in CSS pixels, room for the game's 740 x 500.
+VIEWPORT = (900, 700)
 
 
 class Skip(Exception):
@@ -46,31 +44,22 @@ def wait_until(what, check, seconds=20.0):
 
 
 class Page:
+    """A browser showing the page; a subclass starts it (start()) and speaks
+    its protocol: evaluate(), navigate(), press(), click_at(),
+    screenshot_png() and disconnect()."""
+
     def __init__(self, build_dir, serve_script, scale=1):
-        chromium = shutil.which("chromium")
-        if chromium is None:
-            raise Skip("no chromium")
         self.scale = scale
         self.work = tempfile.mkdtemp(prefix="kuno-web-")
         self.processes = []
-        self.socket = None
-        self.next_id = 0
-        self.events = []  # what the browser told unasked, oldest first
         self.serve_script = serve_script
         self.address = ""
-        self.serve(build_dir)
-        browser = subprocess.Popen(
-            [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-             f"--user-data-dir={self.work}/profile", "--remote-debugging-port=0",
-             f"--force-device-scale-factor={scale}", "--window-size=900,700", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-        self.processes.append(browser)
-        port_file = f"{self.work}/profile/DevToolsActivePort"
-        port = wait_until("Chromium's DevTools port",
-                          lambda: os.path.exists(port_file) and open(port_file).readline().strip())
-        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
-        page = next(t for t in targets if t["type"] == "page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=30)
+        try:
+            self.serve(build_dir)
+            self.start()
+        except BaseException:
+            self.close()
+            raise
 
     def serve(self, build_dir, port=0):
         """Serves the page from build_dir (at a free port, or the one given), at
@@ -87,69 +76,64 @@ class Page:
         return server
 
     @staticmethod
+    def program(name):
+        """The browser's program; skips the case where it is not installed."""
+        path = shutil.which(name)
+        if path is None:
+            raise Skip(f"no {name}")
+        return path
+
+    def launch(self, command, env=None):
+        """Starts the browser in a process group of its own (so that stop()
+        ends every process it starts), its output kept in the log."""
+        with open(self.log_path(), "ab") as log:
+            browser = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=log, env=env,
+                                       start_new_session=True)
+        self.processes.append(browser)
+        return browser
+
+    def log_path(self):
+        return os.path.join(self.work, "browser.log")
+
+    def log(self):
+        with open(self.log_path(), encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    @staticmethod
     def stop(process):
+        """Ends the process and every process of its group, asking first."""
         if process.poll() is None:
             os.killpg(process.pid, signal.SIGTERM)
             try:
                 process.wait(timeout=10)
             except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
+                pass
+        # What the group's leader started may outlive it.
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
+
+        def group_ended():
+            try:
+                os.killpg(process.pid, 0)
+            except ProcessLookupError:
+                return True
+            return False
+
+        wait_until(f"the processes {os.path.basename(process.args[0])} started to end", group_ended, seconds=10)
 
     def close(self):
-        if self.socket is not None:
-            self.socket.close()
-        for process in reversed(self.processes):
-            self.stop(process)
-        shutil.rmtree(self.work, ignore_errors=True)
-
-    def post(self, method, **params):
-        """Sends a command without waiting for its answer (one that waits on a
-        dialog, say), which is then dropped."""
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-
-    def send(self, method, **params):
-        self.post(method, **params)
-        while True:
-            message = json.loads(self.socket.recv())
-            if "method" in message:
-                self.events.append(message)
-            elif message.get("id") == self.next_id:
-                if "error" in message:
-                    raise AssertionError(f"{method}: {message['error']}")
-                return message["result"]
-
-    def next_event(self, method, seconds=10.0):
-        """The first event `method` the browser sends (or sent since it was last
-        asked), with its parameters; None if none comes within the seconds."""
-        deadline = time.monotonic() + seconds
-        while True:
-            for i, message in enumerate(self.events):
-                if message["method"] == method:
-                    del self.events[i]
-                    return message.get("params", {})
-            left = deadline - time.monotonic()
-            if left <= 0:
-                return None
-            self.socket.settimeout(left)
-            try:
-                message = json.loads(self.socket.recv())
-                if "method" in message:
-                    self.events.append(message)
-            except (websocket.WebSocketTimeoutException, websocket.WebSocketConnectionClosedException):
-                return None
-            finally:
-                self.socket.settimeout(30)
-
-    def evaluate(self, expression):
-        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
-        if "exceptionDetails" in result:
-            raise AssertionError(f"{expression}: {result['exceptionDetails']}")
-        return result["result"].get("value")
+        try:
+            self.disconnect()
+        finally:
+            for process in reversed(self.processes):
+                self.stop(process)
+            shutil.rmtree(self.work, ignore_errors=True)
 
     def open(self, page="kunoferch.html"):
-        self.send("Page.navigate", url=self.address.rsplit("/", 1)[0] + "/" + page)
+        self.navigate(self.address.rsplit("/", 1)[0] + "/" + page)
         self.wait_for_game()
 
     def wait_for_game(self):
@@ -167,13 +151,8 @@ class Page:
         wait_until("the box to close", lambda: self.box_text() == "")
 
     def key(self, name):
-        code, key, dom_code = KEYS[name]
-        text = key if len(key) == 1 else ""
-        for kind in ("rawKeyDown", "char", "keyUp"):
-            if kind == "char" and not text:
-                continue
-            self.send("Input.dispatchKeyEvent", type=kind, windowsVirtualKeyCode=code, nativeVirtualKeyCode=code,
-                      key=key, code=dom_code, text=text if kind == "char" else "")
+        """Presses and releases the key `name` of KEYS."""
+        self.press(*KEYS[name])
 
     def canvas_box(self):
         """The canvas's place on the page in CSS pixels: left, top, width, height."""
@@ -183,9 +162,7 @@ class Page:
     def click(self, x, y):
         """Clicks at layout pixel (x, y) of the game window."""
         left, top, width, _ = self.canvas_box()
-        at = {"x": left + x * width / 740, "y": top + y * width / 740}
-        for kind in ("mousePressed", "mouseReleased"):
-            self.send("Input.dispatchMouseEvent", type=kind, button="left", clickCount=1, **at)
+        self.click_at(left + x * width / 740, top + y * width / 740)
 
     def pixel(self, x, y):
         """The colour of the game window's layout pixel (x, y) as "#RRGGBB"."""
@@ -196,6 +173,11 @@ class Page:
 
     def ended(self):
         return self.evaluate("!document.getElementById('ended').hidden && document.getElementById('screen').hidden")
+
+    def screenshot(self, path):
+        """Saves what the viewport shows as a PNG."""
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(self.screenshot_png()))
 
     def canvas_png(self, path):
         """Saves the canvas's device pixels as a PNG."""

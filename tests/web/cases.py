@@ -1,9 +1,9 @@
-"""End-to-end cases of the game's page in headless Chromium.
-Usage: cases.py CASE, with BUILD_DIR (the browser build) and SERVE
-(scripts/serve-web.sh) in the environment; exits with 77 where no Chromium
-can be started."""
+"""End-to-end cases of the game's page in a headless browser.
+Usage: cases.py CASE [BROWSER], BROWSER being chromium (the default) or
+firefox, with BUILD_DIR (the browser build) and SERVE (scripts/serve-web.sh)
+in the environment; exits with 77 where the browser is missing. The cases
+that use the DevTools protocol itself run in Chromium alone."""
 
-import base64
 import hashlib
 import json
 import os
@@ -14,7 +14,9 @@ import sys
 import tempfile
 import urllib.parse
 
-from browser import CTRL, KEYS, Page, Skip, wait_until
+from browser import Skip, wait_until
+from chromium import Chromium
+from firefox import Firefox
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The greeting, as the desktop's end-to-end cases expect it.
@@ -22,6 +24,14 @@ with open(os.path.join(HERE, "..", "e2e", "play.sh"), encoding="utf-8") as f:
     GREETING = re.search(r"^GREETING='(.*)'$", f.read(), re.M).group(1)
 REMARK = "Hohihiho Ich werde werde gekitzelt!"
 WIN = "Oh yea, they are history"
+BROWSERS = {"chromium": Chromium, "firefox": Firefox}
+
+
+def devtools(case):
+    """Marks a case that speaks the DevTools protocol itself (dialogs,
+    network conditions, the app manifest): Chromium's alone."""
+    case.browsers = ("chromium",)
+    return case
 
 
 def start_past_greeting(page):
@@ -229,8 +239,7 @@ def check_end_shows_no_black(page, work):
     display = page.evaluate("getComputedStyle(document.getElementById('screen')).display")
     assert display == "none", f"the ended game's canvas is still displayed ({display})"
     shot = os.path.join(work, "end.png")
-    with open(shot, "wb") as f:
-        f.write(base64.b64decode(page.send("Page.captureScreenshot", format="png")["data"]))
+    page.screenshot(shot)
     colours = subprocess.run(["convert", shot, "-fill", "white", "+opaque", "black", "-format", "%c",
                               "histogram:info:-"], capture_output=True, text=True, check=True).stdout
     black = re.search(r"^\s*(\d+):.*#000000", colours, re.M)
@@ -268,31 +277,22 @@ def leave_and_stay(page, leave):
     page.send("Page.handleJavaScriptDialog", accept=False)
 
 
-def ctrl_w(page):
-    """Ctrl+W as a keyboard gives it (with its native key code), which the
-    browser keeps for itself: it closes the tab, asking first where the page
-    wants it to. Its answers wait on the question, or never come."""
-    code, key, dom_code = KEYS["w"]
-    for kind in ("rawKeyDown", "keyUp"):
-        page.post("Input.dispatchKeyEvent", type=kind, windowsVirtualKeyCode=code, nativeVirtualKeyCode=code,
-                  key=key, code=dom_code, modifiers=CTRL)
-
-
 # While a game is on, leaving the page asks first: Ctrl+W, the one browser
 # shortcut that leaves it, and closing the tab bring the browser's "leave
 # site?" question; staying, the game plays on. After the end, Ctrl+W closes
 # the tab at once.
+@devtools
 def case_leaving(page):
     page.send("Page.enable")
     # The browser asks only on a page the player has used: the Enter that
     # answers the greeting is that.
     start_past_greeting(page)
-    leave_and_stay(page, lambda: ctrl_w(page))
+    leave_and_stay(page, page.ctrl_w)
     leave_and_stay(page, lambda: page.post("Page.close"))
     page.click(50, 100)
     page.answer_box(REMARK)
     play_losing_run(page, page.answer_box)
-    ctrl_w(page)
+    page.ctrl_w()
     closed = page.next_event("Inspector.detached")
     assert page.next_event("Page.javascriptDialogOpening", seconds=0) is None, "leaving the ended game asked first"
     assert closed is not None and closed.get("reason") == "target_closed", f"Ctrl+W did not close the tab: {closed}"
@@ -343,6 +343,7 @@ def play_greeting_and_remark(page):
 # with the network off: the greeting and a remark. A new build, served, is
 # played at the next visit and replaces the kept files, the page's,
 # script's and wasm's together: it then plays offline too.
+@devtools
 def case_offline(page):
     with tempfile.TemporaryDirectory(prefix="kuno-site-") as site:
         build = os.environ["BUILD_DIR"]
@@ -405,8 +406,11 @@ def main():
     case = globals().get(f"case_{sys.argv[1]}")
     if case is None:
         sys.exit(f"cases.py: no case {sys.argv[1]!r}")
+    browser = sys.argv[2] if len(sys.argv) > 2 else "chromium"
+    if browser not in getattr(case, "browsers", BROWSERS):
+        sys.exit(f"cases.py: the case {sys.argv[1]!r} does not run in {browser!r}")
     try:
-        page = Page(os.environ["BUILD_DIR"], os.environ["SERVE"], int(os.environ.get("SCALE", "1")))
+        page = BROWSERS[browser](os.environ["BUILD_DIR"], os.environ["SERVE"], int(os.environ.get("SCALE", "1")))
     except Skip as reason:
         skip(reason)
     try:
@@ -415,7 +419,7 @@ def main():
         skip(reason)
     finally:
         page.close()
-    print(f"passed: {sys.argv[1]}")
+    print(f"passed: {sys.argv[1]} in {browser}")
 
 
 main()
