@@ -4,7 +4,8 @@
 # program (instructions of a repaint, a key step and the start-up with
 # callgrind, system calls per timer tick, wake-ups, peak memory, then the
 # headless figures), an idle game's wake-ups, a burst of key presses, and the
-# cost of drawing on Wayland beside X11.
+# cost of drawing on Wayland beside X11, and the page's download and first
+# frame beside a page that only shows its background.
 #   bash scripts/bench.sh [--short]
 # The programs are built in build-bench/ (Release), or in $BUILD_DIR as that
 # folder is configured already. --short runs each benchmark in its short
@@ -40,6 +41,8 @@ run "The game against a bare SDL2 program" BARE_SDL="$build/bench/bare_sdl" \
 run "An idle game's wake-ups" bash bench/idle_wakeups.sh
 run "A burst of key presses" bash bench/key_storm.sh
 run "Drawing on Wayland beside X11" WAYLAND_INPUT="$build/tests/e2e/wayland_input" bash bench/wayland_cost.sh
+# The browser build's, where there is one (scripts/build-web.sh).
+run "The page's download and first frame" /usr/bin/python3 bench/web_first_frame.py "${WEB_BUILD_DIR:-build-web}"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "bench: failed: ${failed[*]}" >&2
   exit 1

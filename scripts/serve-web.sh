@@ -34,11 +34,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                          for e in self.headers.get("Accept-Encoding", "").split(","))
         if not (takes_gzip and os.path.isfile(path) and os.path.isfile(packed)):
             return super().send_head()
-        stat = os.stat(packed)
+        # Dated as the file it was packed from, as the answer without gzip is.
+        modified = os.stat(path).st_mtime
         since = self.headers.get("If-Modified-Since")
         if since and "If-None-Match" not in self.headers:
             try:
-                if int(stat.st_mtime) <= email.utils.parsedate_to_datetime(since).timestamp():
+                if int(modified) <= email.utils.parsedate_to_datetime(since).timestamp():
                     self.send_response(304)
                     self.send_header("Vary", "Accept-Encoding")
                     self.end_headers()
@@ -50,8 +51,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Vary", "Accept-Encoding")
-        self.send_header("Content-Length", str(stat.st_size))
-        self.send_header("Last-Modified", self.date_time_string(stat.st_mtime))
+        self.send_header("Content-Length", str(os.fstat(file.fileno()).st_size))
+        self.send_header("Last-Modified", self.date_time_string(modified))
         self.end_headers()
         return file
 
