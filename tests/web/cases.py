@@ -288,9 +288,11 @@ def case_leaving(page):
     # answers the greeting is that.
     start_past_greeting(page)
     leave_and_stay(page, page.ctrl_w)
-    leave_and_stay(page, lambda: page.post("Page.close"))
+    # The player plays on between the two: the browser may leave a second
+    # question unasked when the page has not been used since the first.
     page.click(50, 100)
     page.answer_box(REMARK)
+    leave_and_stay(page, lambda: page.post("Page.close"))
     play_losing_run(page, page.answer_box)
     page.ctrl_w()
     closed = page.next_event("Inspector.detached")
