@@ -66,26 +66,22 @@ TBitmap TBitmap::FromResource(const std::string& name) {
   return bitmap;
 }
 
-std::span<const TBitmap::Run> TBitmap::Runs(int y) const {
-  if (rowRuns_.empty()) {
-    auto store = std::make_shared<RunStore>();
-    const TColor key = KeyColor();
-    store->rowRuns.reserve(static_cast<std::size_t>(height_) + 1);
-    for (int row = 0; row < height_; ++row) {
-      store->rowRuns.push_back(static_cast<std::uint32_t>(store->runs.size()));
-      const TColor* p = Row(row);
-      for (int x = 0; x < width_;) {
-        while (x < width_ && p[x] == key) ++x;
-        const int begin = x;
-        while (x < width_ && p[x] != key) ++x;
-        if (x > begin) store->runs.push_back({begin, x});
-      }
-    }
+void TBitmap::FindRuns() const {
+  auto store = std::make_shared<RunStore>();
+  const TColor key = KeyColor();
+  store->rowRuns.reserve(static_cast<std::size_t>(height_) + 1);
+  for (int row = 0; row < height_; ++row) {
     store->rowRuns.push_back(static_cast<std::uint32_t>(store->runs.size()));
-    runs_ = store->runs;
-    rowRuns_ = store->rowRuns;
-    runStore_ = std::move(store);
+    const TColor* p = Row(row);
+    for (int x = 0; x < width_;) {
+      while (x < width_ && p[x] == key) ++x;
+      const int begin = x;
+      while (x < width_ && p[x] != key) ++x;
+      if (x > begin) store->runs.push_back({begin, x});
+    }
   }
-  const auto row = static_cast<std::size_t>(y);
-  return {runs_.data() + rowRuns_[row], rowRuns_[row + 1] - rowRuns_[row]};
+  store->rowRuns.push_back(static_cast<std::uint32_t>(store->runs.size()));
+  runs_ = store->runs;
+  rowRuns_ = store->rowRuns;
+  runStore_ = std::move(store);
 }

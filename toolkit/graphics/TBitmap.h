@@ -4,6 +4,7 @@
 // lies (or, where it was packed, unpacked once when the bitmap is made), or one
 // made at run time (decoded from a 24-bit BMP file, or from pixels). What the
 // bitmap holds, its copies share.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -48,10 +49,16 @@ class TBitmap {
   // The runs of a row, left to right, so that drawing transparently copies
   // runs instead of testing pixels. A built-in picture's were worked out when
   // the program was built; other pictures' are, for all rows, at the first call.
-  [[nodiscard]] std::span<const Run> Runs(int y) const;
+  [[nodiscard]] std::span<const Run> Runs(int y) const {
+    if (rowRuns_.empty()) FindRuns();
+    const auto row = static_cast<std::size_t>(y);
+    return {runs_.data() + rowRuns_[row], rowRuns_[row + 1] - rowRuns_[row]};
+  }
 
  private:
   struct RunStore;
+  // Works out the runs of every row, once.
+  void FindRuns() const;
 
   int width_ = 0;
   int height_ = 0;

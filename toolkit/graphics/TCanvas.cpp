@@ -1,6 +1,8 @@
 #include "toolkit/graphics/TCanvas.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "toolkit/graphics/TBitmap.h"
@@ -24,6 +26,15 @@ void TCanvas::Frame3D(const TRect& r, TColor topLeft, TColor bottomRight) {
 }
 
 namespace {
+// n pixels (none where n <= 0) from src to dst, which do not overlap.
+inline void CopyRun(TColor* dst, const TColor* src, std::int64_t n) {
+  if (n > 8) {
+    std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(TColor));
+    return;
+  }
+  for (std::int64_t i = 0; i < n; ++i) dst[i] = src[i];
+}
+
 // Picture pixels s[0, n) into out, each k device pixels wide: the factor a
 // constant, so that the loop is a plain run of stores.
 template <int K>
@@ -33,13 +44,10 @@ void Widen(TColor* out, const TColor* s, std::int64_t n) {
 }
 
 // Copies device columns [left, right) of one row from the picture row `src`
-// placed at layout column x, each picture pixel k device pixels wide.
+// placed at layout column x, each picture pixel k (more than 1) device pixels
+// wide.
 void CopyColumns(TColor* row, std::int64_t left, std::int64_t right, const TColor* src, std::int64_t x,
                  std::int64_t k) {
-  if (k == 1) {
-    std::copy(src + (left - x), src + (right - x), row + left);
-    return;
-  }
   const TColor* s = src + (left / k - x);
   std::int64_t px = left;
   // A picture pixel cut by `left` or by `right` is filled as far as it shows.
@@ -69,25 +77,47 @@ std::pair<std::int64_t, std::int64_t> DeviceSpan(std::int64_t begin, std::int64_
 }
 }  // namespace
 
+// Pixels for pixels: each row copied at once, or run by run, each run cut to
+// the clip. Most runs are short, so those are copied in place rather than
+// through a call.
+void TCanvas::DrawUnmagnified(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool transparent,
+                              const TRect& a) {
+  for (auto py = a.Top; py < a.Bottom; ++py) {
+    TColor* row = target_.Row(static_cast<int>(py));
+    const int sy = static_cast<int>(py - y);
+    const TColor* src = bitmap.Row(sy) - x;  // indexed by device column
+    if (!transparent) {
+      std::memcpy(row + a.Left, src + a.Left, static_cast<std::size_t>(a.Right - a.Left) * sizeof(TColor));
+      continue;
+    }
+    for (const TBitmap::Run& run : bitmap.Runs(sy)) {
+      const std::int64_t left = std::max(a.Left, x + run.Begin);
+      const std::int64_t right = std::min(a.Right, x + run.End);
+      CopyRun(row + left, src + left, right - left);
+    }
+  }
+}
+
 void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool transparent) {
   const std::int64_t k = target_.Scale();
   const TRect whole = target_.ToDevice({x, y, x + bitmap.Width(), y + bitmap.Height()});
   const TRect a = whole.Intersect(deviceClip_);
   if (a.IsEmpty()) return;
+  if (k == 1) {
+    DrawUnmagnified(x, y, bitmap, transparent, a);
+    return;
+  }
   // Each picture pixel covers k x k device pixels: no smoothing. An opaque
   // picture is copied row by row; a transparent one run by run, leaving out
-  // its key colour. Runs of a picture shown unmagnified and uncut, as the
-  // game's mostly are, go straight to their place. Magnified, a picture row
-  // is widened once, into the first of its k device rows, and the others
-  // copy that one.
-  const bool plain = k == 1 && a.Left == whole.Left && a.Right == whole.Right;
+  // its key colour. A picture row is widened once, into the first of its k
+  // device rows, and the others copy that one.
   const TColor* widened = nullptr;  // the device row the current picture row was widened into
   int widenedRow = -1;
   for (auto py = a.Top; py < a.Bottom; ++py) {
     TColor* row = target_.Row(static_cast<int>(py));
-    const int sy = static_cast<int>((k == 1 ? py : py / k) - y);
+    const int sy = static_cast<int>(py / k - y);
     const TColor* src = bitmap.Row(sy);
-    if (k > 1 && sy == widenedRow) {
+    if (sy == widenedRow) {
       src = widened;
       if (!transparent) {
         std::copy(src + a.Left, src + a.Right, row + a.Left);
@@ -101,10 +131,6 @@ void TCanvas::Draw(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool t
     }
     if (!transparent) {
       CopyColumns(row, a.Left, a.Right, src, x, k);
-    } else if (plain) {
-      TColor* dst = row + x;
-      for (const TBitmap::Run& run : bitmap.Runs(sy))
-        std::copy(src + run.Begin, src + run.End, dst + run.Begin);
     } else {
       for (const TBitmap::Run& run : bitmap.Runs(sy)) {
         const auto [left, right] = DeviceSpan(run.Begin, run.End, x, k, a.Left, a.Right);

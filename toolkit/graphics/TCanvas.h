@@ -31,6 +31,10 @@ class TCanvas {
   void TextOut(std::int64_t x, std::int64_t y, const std::string& text, const TFont& font);
 
  private:
+  // Draw on an unmagnified framebuffer, into device rectangle `a`.
+  void DrawUnmagnified(std::int64_t x, std::int64_t y, const TBitmap& bitmap, bool transparent,
+                       const TRect& a);
+
   Framebuffer& target_;
   TRect clip_;
   TRect deviceClip_;
