@@ -3,10 +3,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdio>
 #include <string>
 
 #include "toolkit/base/Exceptions.h"
+#include "toolkit/win32/ClipboardText.h"
 #include "toolkit/win32/GdiText.h"
 #include "toolkit/win32/Win32Backend.h"
 #include "toolkit/win32/WideText.h"
@@ -175,18 +176,10 @@ void Win32WindowSystem::CaptureMouse(WindowId id, bool on) {
 }
 
 void Win32WindowSystem::SetClipboardText(const std::string& text) {
-  const std::wstring wide = WideFromUtf8(text);
-  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
   HWND owner = windows_.empty() ? nullptr : windows_.begin()->second;
-  if (OpenClipboard(owner) == FALSE) return;
-  EmptyClipboard();
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
-    GlobalUnlock(memory);
-    // The clipboard owns the memory once it took it.
-    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
-  }
-  CloseClipboard();
+  // A copy that fails is said where the program's messages go; the game goes on.
+  if (const std::string failure = PutClipboardText(owner, WideFromUtf8(text)); !failure.empty())
+    std::fprintf(stderr, "Kunoferch: the text was not copied to the clipboard: %s\n", failure.c_str());
 }
 
 TPoint Win32WindowSystem::ScreenSize() const {
