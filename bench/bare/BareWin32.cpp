@@ -31,12 +31,16 @@ void Paint(HWND window, const Scene& scene) {
 }
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Windows hands pointers over as integers: the scene in lParam at
+  // creation, then in the window's user data.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   auto* scene = reinterpret_cast<Scene*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
-    case WM_NCCREATE:
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    case WM_NCCREATE: {
+      const auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);  // NOLINT(performance-no-int-to-ptr)
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
       break;
+    }
     case WM_PAINT:
       Paint(window, *scene);
       if (scene->firstFrameOnly) DestroyWindow(window);

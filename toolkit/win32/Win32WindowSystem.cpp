@@ -236,12 +236,15 @@ std::optional<RawEvent> Win32WindowSystem::WaitEvent(std::optional<Millis> deadl
 }
 
 LRESULT CALLBACK Win32WindowSystem::WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Windows hands pointers over as integers: the creation parameters in
+  // lParam, the system in the window's user data.
   if (message == WM_NCCREATE) {
-    const auto* creation =
-        static_cast<const Creation*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);  // NOLINT(performance-no-int-to-ptr)
+    const auto* creation = static_cast<const Creation*>(create->lpCreateParams);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->system));
     SetWindowLongPtrW(hwnd, 0, static_cast<LONG_PTR>(creation->id));
   }
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   auto* system = reinterpret_cast<Win32WindowSystem*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   const auto id = static_cast<WindowId>(GetWindowLongPtrW(hwnd, 0));
   if (system != nullptr && system->Translate(hwnd, id, message, wParam, lParam)) return 0;
