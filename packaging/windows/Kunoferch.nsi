@@ -88,10 +88,13 @@ Var AllUsers
 !insertmacro ScopeFunction "un."
 
 Function .onInit
+  ; The current user's folder, read before the scope changes what
+  ; $LOCALAPPDATA names.
+  StrCpy $R9 "$LOCALAPPDATA\Programs\Kunoferch"
   Call ChooseScope
   ; All users get the programs folder, unless /D= named another.
   ${If} $AllUsers == 1
-  ${AndIf} $INSTDIR == "$LOCALAPPDATA\Programs\Kunoferch"
+  ${AndIf} $INSTDIR == $R9
     StrCpy $INSTDIR "$PROGRAMFILES64\Kunoferch"
   ${EndIf}
 FunctionEnd

@@ -12,50 +12,58 @@ prefix_files() {
   (cd "$KUNO_WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort)
 }
 
-# The uninstall key's values as "name=data" lines, or nothing without the key.
+# The uninstall key's values under root key $1 as "name=data" lines, or
+# nothing without the key.
 uninstall_values() {
-  "$RUN_WITH" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kunoferch' 2>/dev/null |
+  "$RUN_WITH" reg query "$1"'\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kunoferch' 2>/dev/null |
     tr -d '\r' | sed -n 's/^ *\([A-Za-z]*\) *REG_[A-Z]* *\(.*\)$/\1=\2/p' || true
 }
 
-# The installer run silently into a prefix of the test's own: the game, its
-# licences and uninstaller in the user's programs folder, a Start-menu entry
-# that starts it, the uninstall key; the uninstaller run silently takes every
-# file and the key away again.
-case_installer() {
-  use_private_wine_prefix
-  start_xvfb
-  prefix_files >"$WORK/before"
-  "$RUN_WITH" "$SETUP" /S || fail "the setup program failed"
-  local user dir lnk windir
+# The setup program run silently for scope $1 (user: the current user's, the
+# default; all: everyone's, with /ALLUSERS) puts the game, its licences and
+# uninstaller in that scope's programs folder, a Start-menu entry that starts
+# it, and the uninstall key; the uninstaller run silently takes every file
+# and the key away again.
+install_and_uninstall() {
+  local scope=$1 user root dir windir lnk option=
   user=$(id -un)
-  dir="$KUNO_WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Kunoferch"
-  lnk="$KUNO_WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kuno Ferch.lnk"
+  if [ "$scope" = user ]; then
+    root=HKCU
+    dir="$KUNO_WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Kunoferch"
+    windir='C:\users\'"$user"'\AppData\Local\Programs\Kunoferch'
+    lnk="$KUNO_WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kuno Ferch.lnk"
+  else
+    root=HKLM
+    option=/ALLUSERS
+    dir="$KUNO_WINEPREFIX/drive_c/Program Files/Kunoferch"
+    windir='C:\Program Files\Kunoferch'
+    lnk="$KUNO_WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kuno Ferch.lnk"
+  fi
+  prefix_files >"$WORK/before"
+  "$RUN_WITH" "$SETUP" /S $option || fail "the setup program failed for $scope"
   local file
   for file in Kunoferch.exe LICENSE.txt LICENSE-zlib.txt LICENSE-MinGW-w64.txt Uninstall.exe; do
     [ -f "$dir/$file" ] || fail "the setup program installed no $file in $dir"
   done
   [ -f "$lnk" ] || fail "no Start-menu entry $lnk"
-  windir='C:\users\'"$user"'\AppData\Local\Programs\Kunoferch'
-  grep -aqF "$windir\\Kunoferch.exe" "$lnk" || fail "the Start-menu entry does not point at $windir\\Kunoferch.exe"
+  grep -aqF "$windir\Kunoferch.exe" "$lnk" || fail "the Start-menu entry does not point at $windir\Kunoferch.exe"
 
-  local values expected size
-  values=$(uninstall_values)
+  local values expected size actual
+  values=$(uninstall_values "$root")
   for expected in "DisplayName=Kuno Ferch" "DisplayVersion=$VERSION" "Publisher=The Kuno Ferch developers" \
-    "DisplayIcon=$windir\\Kunoferch.exe,0" "InstallLocation=$windir" "UninstallString=\"$windir\\Uninstall.exe\"" \
-    "QuietUninstallString=\"$windir\\Uninstall.exe\" /S"; do
-    grep -qxF "$expected" <<<"$values" || fail "the uninstall key lacks $expected; it holds: $values"
+    "DisplayIcon=$windir\Kunoferch.exe,0" "InstallLocation=$windir" \
+    "UninstallString=\"$windir\Uninstall.exe\"${option:+ $option}" \
+    "QuietUninstallString=\"$windir\Uninstall.exe\" /S${option:+ $option}"; do
+    grep -qxF "$expected" <<<"$values" || fail "the uninstall key under $root lacks $expected; it holds: $values"
   done
   # The size Windows shows, in KiB, is the installed files'.
   size=$(sed -n 's/^EstimatedSize=0x//p' <<<"$values")
   [ -n "$size" ] || fail "the uninstall key has no EstimatedSize: $values"
-  local actual
   actual=$(find "$dir" -type f -printf '%s\n' | awk '{ n += $1 } END { print int(n / 1024) }')
   [ $((16#$size - actual)) -le 1 ] && [ $((actual - 16#$size)) -le 1 ] ||
     fail "EstimatedSize is $((16#$size)) KiB; the files take $actual KiB"
 
   # The game as the Start-menu entry starts it.
-  GAME=$lnk
   "$RUN_WITH" start /unix "$lnk" >"$GAME_LOG" 2>&1 || fail "the Start-menu entry does not start"
   local game
   game=$(await_window "Kuno Ferch")
@@ -63,7 +71,7 @@ case_installer() {
   "$SEND_CLOSE" "$game"
   wait_until 20 eval '[ -z "$(window_named "Kuno Ferch")" ]' || fail "the installed game did not end"
 
-  "$RUN_WITH" "$dir/Uninstall.exe" /S || fail "the uninstaller failed"
+  "$RUN_WITH" "$dir/Uninstall.exe" /S $option || fail "the uninstaller failed for $scope"
   # The uninstaller goes on from a copy of itself in the temporary folder,
   # whose folder Windows deletes when it next starts: the Wine session ends
   # when every program has, then Wine starts as Windows would.
@@ -71,9 +79,19 @@ case_installer() {
   [ ! -e "$dir" ] || fail "the uninstaller left $dir: $(ls -A "$dir")"
   "$RUN_WITH" wineboot -r || fail "Wine did not start again"
   stop_wine
-  [ -z "$(uninstall_values)" ] || fail "the uninstall key is still there"
+  [ -z "$(uninstall_values "$root")" ] || fail "the uninstall key under $root is still there"
   prefix_files >"$WORK/after"
-  diff "$WORK/before" "$WORK/after" >"$WORK/left" || fail "the uninstaller left files behind: $(cat "$WORK/left")"
+  diff "$WORK/before" "$WORK/after" >"$WORK/left" ||
+    fail "the uninstaller for $scope left files behind: $(cat "$WORK/left")"
+}
+
+# Installed for the current user, then for all users, in a prefix of the
+# test's own.
+case_installer() {
+  use_private_wine_prefix
+  start_xvfb
+  install_and_uninstall user
+  install_and_uninstall all
 }
 
 # The zip holds a folder with the game and its licences; unpacked, the game
