@@ -58,9 +58,9 @@ web=("${game[@]}" "${demo[@]}" emscripten nodejs googletest dpkg-dev xz-utils py
 # helpers needs the game's packages and XTest; the end-to-end tools (virtual
 # display, xdotool, xclip, xprop and xwininfo, ImageMagick); NSIS (makensis)
 # builds the release's setup program (CMake itself packs its zip, which the
-# tests unpack with unzip).
+# tests unpack with unzip); Python reads the window's icon images in the tests.
 windows=("${game[@]}" "${demo[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 fonts-wine
-  xz-utils libxtst-dev xclip x11-utils nsis unzip)
+  xz-utils libxtst-dev xclip x11-utils nsis unzip python3)
 
 # GoogleTest; the clipboard and window properties (xclip, xprop); Python for
 # the end-to-end tests' X server that never answers; the desktop
