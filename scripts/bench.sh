@@ -3,9 +3,10 @@
 # a private display, printing their tables: the game against a bare SDL2
 # program (instructions of a repaint, a key step and the start-up with
 # callgrind, system calls per timer tick, wake-ups, peak memory, then the
-# headless figures), an idle game's wake-ups, a burst of key presses, and the
-# cost of drawing on Wayland beside X11, and the page's download and first
-# frame beside a page that only shows its background.
+# headless figures), an idle game's wake-ups, a burst of key presses, the
+# cost of drawing on Wayland beside X11, the page's download and first frame
+# beside a page that only shows its background, and the Windows game's
+# memory and start-up against a bare Win32 program under Wine.
 #   bash scripts/bench.sh [--short]
 # The programs are built in build-bench/ (Release), or in $BUILD_DIR as that
 # folder is configured already. --short runs each benchmark in its short
@@ -43,6 +44,15 @@ run "A burst of key presses" bash bench/key_storm.sh
 run "Drawing on Wayland beside X11" WAYLAND_INPUT="$build/tests/e2e/wayland_input" bash bench/wayland_cost.sh
 # The browser build's, where there is one (scripts/build-web.sh).
 run "The page's download and first frame" /usr/bin/python3 bench/web_first_frame.py "${WEB_BUILD_DIR:-build-web}"
+# The Windows release against a bare Win32 program under Wine, in the cross
+# build (bash scripts/build-windows.sh makes it), when there is one.
+windows_build="${WINDOWS_BUILD_DIR:-build-windows}"
+if [ -f "$windows_build/CTestTestfile.cmake" ]; then
+  cmake --build "$windows_build" -j "$(nproc)" --target release bare_win32
+  run "The Windows game against a bare Win32 program" ctest --test-dir "$windows_build" -L bench -V
+else
+  echo "bench: no cross build in $windows_build (bash scripts/build-windows.sh): the Windows figures are left out"
+fi
 if [ ${#failed[@]} -gt 0 ]; then
   echo "bench: failed: ${failed[*]}" >&2
   exit 1

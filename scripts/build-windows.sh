@@ -2,8 +2,17 @@
 # Cross-builds the game for Windows with MinGW-w64 into build-windows/ (or
 # $BUILD_DIR), statically linked, with its unit tests; `ctest --test-dir
 # build-windows` runs them under Wine. Extra arguments go to CMake.
+# With --release first it makes the release for players too, in
+# build-windows/release/: the program stripped with its licences, its setup
+# program (NSIS) and a zip of them.
+#   bash scripts/build-windows.sh [--release] [CMAKE-ARGUMENTS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+release=
+if [ "${1:-}" = --release ]; then
+  release=yes
+  shift
+fi
 bash scripts/setup.sh windows
 build="${BUILD_DIR:-build-windows}"
 host="${HOST_BUILD_DIR:-build-host}"
@@ -22,3 +31,8 @@ cmake -S . -B "$build" --toolchain cmake/MinGW-w64-x86_64.cmake -DCMAKE_BUILD_TY
   -DKUNO_HOST_SEND_CLOSE="$PWD/$host/tests/e2e/send_close" -DKUNO_HOST_KEY_BURST="$PWD/$host/tests/e2e/key_burst" \
   -DKUNO_FREETYPE_SOURCE="$PWD/$freetype" "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
+if [ -n "$release" ]; then
+  cmake --build "$build" --target release
+  echo "The release is in $build/release/:"
+  (cd "$build/release" && ls -1 ./*.exe ./*.zip | sed 's|^\./|  |')
+fi

@@ -3,11 +3,15 @@
 # in .clang-format) over every .cpp and .h of the repository, that their
 # quoted includes name headers from the top of the repository, and
 # clang-tidy-14 (the checks in .clang-tidy) over every .cpp, with the compile
-# commands of a configured build (configured here if it has none yet).
+# commands of a configured build (configured here if it has none yet); the
+# Windows sources with those of the cross build ($WINDOWS_BUILD_DIR, default
+# build-windows: bash scripts/build-windows.sh makes it), read for the MinGW
+# target.
 #   bash scripts/lint.sh [build-dir]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
+windows_build="${WINDOWS_BUILD_DIR:-build-windows}"
 bash scripts/setup.sh lint
 if [ ! -f "$build/compile_commands.json" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -90,7 +94,8 @@ export tidy_cache tidy_setup root="$PWD"
 # The cache key of source $2 in build folder $1; empty if clang cannot list
 # what the source includes (then it is simply tidied).
 tidy_key() {
-  local command directory args=() deps
+  local command directory args=() deps extra=()
+  mapfile -t extra < <(target_arguments "$1")
   { read -r directory && read -r command; } < <(jq -r --arg f "$root/$2" \
     'first(.[] | select(.file == $f)) | .directory, .command' "$1/compile_commands.json")
   eval "args=($command)"
@@ -104,7 +109,7 @@ tidy_key() {
       *) flags+=("${args[i]}") ;;
     esac
   done
-  deps=$(cd "$directory" && clang++-14 "${flags[@]}" -M -MF - "$root/$2" 2>/dev/null) || return 0
+  deps=$(cd "$directory" && clang++-14 "${flags[@]}" "${extra[@]}" -M -MF - "$root/$2" 2>/dev/null) || return 0
   {
     cat "$tidy_setup"
     printf '%s\n' "$command" "$directory"
@@ -112,8 +117,23 @@ tidy_key() {
   } | sed "s|$root|@|g" | sha256sum | cut -d' ' -f1
 }
 
+# The arguments clang needs besides a build's compile commands, one a line:
+# for a cross build with MinGW-w64, its target and the C++ library's headers
+# as that compiler finds them (clang finds the rest for the target itself).
+target_arguments() {
+  local compiler
+  compiler=$(jq -r 'first(.[]).command' "$1/compile_commands.json" | cut -d' ' -f1)
+  case "$compiler" in
+    *mingw32*)
+      echo "--target=$("$compiler" -dumpmachine)"
+      "$compiler" -xc++ -E -v - </dev/null 2>&1 | sed -n 's|^ \(/.*/include/c++[^ ]*\)$|-isystem\1|p'
+      ;;
+  esac
+}
+
 tidy_one() {
-  local log key
+  local log key extra=()
+  mapfile -t extra < <(target_arguments "$1")
   log="$2/$(printf '%s' "$3" | tr / _).log"
   key=$(tidy_key "$1" "$3")
   [ -n "$key" ] || echo "$3" >>"$2/uncached"
@@ -123,19 +143,25 @@ tidy_one() {
     return 0
   fi
   echo "$3" >>"$2/tidied"
-  if clang-tidy-14 -p "$1" --quiet --warnings-as-errors='*' "$3" >"$log" 2>&1; then
+  if clang-tidy-14 -p "$1" "${extra[@]/#/--extra-arg=}" --quiet --warnings-as-errors='*' "$3" >"$log" 2>&1; then
     [ -z "$key" ] || touch "$tidy_cache/$key"
     return 0
   fi
   grep -qE '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" || echo "$3:1:1: error: clang-tidy failed: $(tail -n 1 "$log") [tidy-failed]" >>"$log"
 }
-export -f tidy_key tidy_one
-# Each source goes with the first build that compiles it: the fuzz targets
-# are only in the fuzz build (scripts/fuzz.sh), when there is one.
+export -f tidy_key tidy_one target_arguments
+# Each source goes with the first build that compiles it: the Windows
+# sources are only in the cross build, the fuzz targets only in the fuzz
+# build (scripts/fuzz.sh), when there is one.
 compiled_in() {
   [ -f "$1/compile_commands.json" ] && jq -r '.[].file' "$1/compile_commands.json" | sed "s|^$PWD/||"
 }
-for dir in "$build" build-fuzz; do
+if [ ! -f "$windows_build/compile_commands.json" ]; then
+  echo "lint: there is no cross build in $windows_build to read the Windows sources with" \
+    "(bash scripts/build-windows.sh makes it)" >&2
+  failed=1
+fi
+for dir in "$build" "$windows_build" build-fuzz; do
   compiled_in "$dir" | sort -u | sed "s|^|$dir |" || true
 done | sort -k2,2 -s -u >"$logs/compiled"
 for source in $(sources '*.cpp' | grep -v '^tests/layering/'); do

@@ -59,9 +59,11 @@ web=("${game[@]}" "${demo[@]}" emscripten nodejs googletest dpkg-dev xz-utils py
 # the font the game's layout names, and draws in whatever face the host has;
 # the host build of the picture converter and of the end-to-end tests' X11
 # helpers needs the game's packages and XTest; the end-to-end tools (virtual
-# display, xdotool, xclip, xprop and xwininfo, ImageMagick).
+# display, xdotool, xclip, xprop and xwininfo, ImageMagick); NSIS (makensis)
+# builds the release's setup program (CMake itself packs its zip, which the
+# tests unpack with unzip); Python reads the window's icon images in the tests.
 windows=("${game[@]}" "${demo[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 fonts-wine
-  xz-utils libxtst-dev xclip x11-utils)
+  xz-utils libxtst-dev xclip x11-utils nsis unzip python3)
 
 # GoogleTest; the clipboard and window properties (xclip, xprop); Python for
 # the end-to-end tests' X server that never answers; the desktop

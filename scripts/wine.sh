@@ -12,8 +12,9 @@ if [ ! -x "$wine" ]; then
 fi
 export WINEPREFIX="${KUNO_WINEPREFIX:-$(cd "$(dirname "$0")/.." && pwd)/build-windows/wine}"
 export WINEDEBUG=-all
-# No Wine dialog asks to install Mono or Gecko.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Wine dialog asks to install Mono or Gecko, and no Start-menu entry made
+# in the prefix becomes a menu entry of this machine's desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   # Parallel test runs make the prefix once.

@@ -5,7 +5,7 @@
 #include "assets/draw/PngWriter.h"
 
 const std::vector<int>& DesktopIconSizes() {
-  static const std::vector<int> sizes{16, 32, 48, 64, 128, 256};
+  static const std::vector<int> sizes{16, 24, 32, 48, 64, 128, 256};
   return sizes;
 }
 

@@ -152,8 +152,8 @@ TEST(AssetDrawing, ReproducesEveryCommittedFileByteForByte) {
   }
   EXPECT_EQ(names, (std::set<std::string>{"background.bmp", "hero.bmp", "alien1.bmp", "alien2.bmp",
                                           "animal.bmp", "beam.bmp", "mainicon.ico", "kunoferch-16.png",
-                                          "kunoferch-32.png", "kunoferch-48.png", "kunoferch-64.png",
-                                          "kunoferch-128.png", "kunoferch-256.png"}));
+                                          "kunoferch-24.png", "kunoferch-32.png", "kunoferch-48.png",
+                                          "kunoferch-64.png", "kunoferch-128.png", "kunoferch-256.png"}));
 }
 
 // ---------------------------------------------------------------------------

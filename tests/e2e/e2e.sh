@@ -23,7 +23,7 @@ case_window_icon_sizes() {
   local sizes
   sizes=$(xprop -len 1000000 -id "$GAME_WINDOW" _NET_WM_ICON |
     sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ')
-  [ "$sizes" = "16x16 32x32 48x48 64x64 128x128 256x256 " ] || fail "the window's icon comes in the sizes '$sizes'"
+  [ "$sizes" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256 " ] || fail "the window's icon comes in the sizes '$sizes'"
   keys_to "$GAME_WINDOW" alt+F4
   expect_exit 0
 }

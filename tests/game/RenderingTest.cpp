@@ -115,5 +115,5 @@ TEST_F(GameTest, TheWindowShowsTheProgramIcon) {
         << size.Width;
   }
   std::sort(sizes.begin(), sizes.end());
-  EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 64, 128, 256}));
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
 }

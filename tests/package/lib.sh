@@ -2,7 +2,7 @@
 # its icons, and starting it the way a launcher does. Needs tests/e2e/lib.sh.
 
 APP_ID=de.kunoferch.kunoferch
-ICON_SIZES=(16 32 48 64 128 256)
+ICON_SIZES=(16 24 32 48 64 128 256)
 
 # The value of key $2 in the desktop entry $1.
 entry_value() {

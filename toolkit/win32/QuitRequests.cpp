@@ -1,5 +1,7 @@
 #include "toolkit/win32/QuitRequests.h"
 
+#include <string>
+
 #include "toolkit/win32/Win32Error.h"
 
 namespace {
@@ -21,10 +23,11 @@ QuitRequests::QuitRequests() {
   requested = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (requested == nullptr) throw Win32Error("Cannot create the event for quit requests");
   if (SetConsoleCtrlHandler(OnConsoleEvent, TRUE) == 0) {
-    const EWindowSystemError error = Win32Error("Cannot install the console handler");
+    // Named before CloseHandle, which sets Windows' last error anew.
+    const std::string failure = Win32Error("Cannot install the console handler").what();
     CloseHandle(requested);
     requested = nullptr;
-    throw error;
+    throw EWindowSystemError{failure};
   }
 }
 

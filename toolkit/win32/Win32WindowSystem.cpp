@@ -3,10 +3,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdio>
 #include <string>
 
 #include "toolkit/base/Exceptions.h"
+#include "toolkit/win32/ClipboardText.h"
 #include "toolkit/win32/GdiText.h"
 #include "toolkit/win32/Win32Backend.h"
 #include "toolkit/win32/WideText.h"
@@ -175,18 +176,10 @@ void Win32WindowSystem::CaptureMouse(WindowId id, bool on) {
 }
 
 void Win32WindowSystem::SetClipboardText(const std::string& text) {
-  const std::wstring wide = WideFromUtf8(text);
-  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
   HWND owner = windows_.empty() ? nullptr : windows_.begin()->second;
-  if (OpenClipboard(owner) == FALSE) return;
-  EmptyClipboard();
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
-    GlobalUnlock(memory);
-    // The clipboard owns the memory once it took it.
-    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
-  }
-  CloseClipboard();
+  // A copy that fails is said where the program's messages go; the game goes on.
+  if (const std::string failure = PutClipboardText(owner, WideFromUtf8(text)); !failure.empty())
+    std::fprintf(stderr, "Kunoferch: the text was not copied to the clipboard: %s\n", failure.c_str());
 }
 
 TPoint Win32WindowSystem::ScreenSize() const {
@@ -243,12 +236,15 @@ std::optional<RawEvent> Win32WindowSystem::WaitEvent(std::optional<Millis> deadl
 }
 
 LRESULT CALLBACK Win32WindowSystem::WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Windows hands pointers over as integers: the creation parameters in
+  // lParam, the system in the window's user data.
   if (message == WM_NCCREATE) {
-    const auto* creation =
-        static_cast<const Creation*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);  // NOLINT(performance-no-int-to-ptr)
+    const auto* creation = static_cast<const Creation*>(create->lpCreateParams);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->system));
     SetWindowLongPtrW(hwnd, 0, static_cast<LONG_PTR>(creation->id));
   }
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   auto* system = reinterpret_cast<Win32WindowSystem*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   const auto id = static_cast<WindowId>(GetWindowLongPtrW(hwnd, 0));
   if (system != nullptr && system->Translate(hwnd, id, message, wParam, lParam)) return 0;

@@ -97,7 +97,7 @@ TEST(BuiltInIcon, IsTheIcoFileWithEachPngSizeDecoded) {
   ASSERT_EQ(icon.Height(), ico.Height());
   EXPECT_EQ(Copied(icon.Pixels()), Copied(ico.Pixels()));
   EXPECT_EQ(icon.Pixels().data(), FindPicture("MAINICON").Pixels);
-  ASSERT_EQ(icon.Sizes().size(), 6U);
+  ASSERT_EQ(icon.Sizes().size(), 7U);
   for (const IconSize& size : std::span(icon.Sizes()).subspan(1)) {
     const ArgbPicture png = ReadPng(ReadAsset("kunoferch-" + std::to_string(size.Width) + ".png"), "PNG");
     EXPECT_EQ(size.Width, png.Width);
