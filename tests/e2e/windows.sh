@@ -94,8 +94,8 @@ case_installer() {
   install_and_uninstall all
 }
 
-# The zip holds a folder with the game and its licences; unpacked, the game
-# starts from there.
+# The zip holds a folder with the game, within 1 MB, and its licences;
+# unpacked, the game starts from there.
 case_release_zip() {
   local listing
   listing=$(unzip -Z1 "$ZIP" | sort | tr '\n' ' ')
@@ -103,6 +103,10 @@ case_release_zip() {
   [ "$listing" = "$folder/ $folder/Kunoferch.exe $folder/LICENSE-MinGW-w64.txt $folder/LICENSE-zlib.txt $folder/LICENSE.txt " ] ||
     fail "the zip holds: $listing"
   unzip -q "$ZIP" -d "$WORK/unpacked" || fail "cannot unpack $ZIP"
+  # The program a player downloads stays within 1 MB.
+  local bytes
+  bytes=$(stat -c %s "$WORK/unpacked/$folder/Kunoferch.exe")
+  [ "$bytes" -le 1000000 ] || fail "the released program is $bytes bytes, more than 1 MB"
   start_xvfb
   start_past_greeting "$WORK/unpacked/$folder/Kunoferch.exe"
   "$SEND_CLOSE" "$GAME_WINDOW"
