@@ -1,12 +1,28 @@
 #include "toolkit/sdl/XWindowIcon.h"
 
 #include <X11/Xatom.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "toolkit/sdl/X11Handle.h"
+
+namespace {
+// The pixels are read once, to be sent: the kernel may take back the whole
+// pages they fill (a third of a megabyte of the program's own, for the
+// built-in sizes). Only a hint, so pixels read again are still there.
+void MayDropPages(std::span<const std::uint32_t> pixels) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(pixels.data()) + page - 1) / page * page;
+  const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size()) / page * page;
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): madvise takes the page's address
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_PAGEOUT);
+}
+}  // namespace
 
 bool SetXWindowIconSizes(SDL_Window* window, const TIcon& icon) {
   const std::optional<X11Handle> x = X11HandleOf(window);
@@ -27,5 +43,6 @@ bool SetXWindowIconSizes(SDL_Window* window, const TIcon& icon) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(items.data()),
                   static_cast<int>(items.size()));
   XFlush(x->display);
+  for (const IconSize& size : icon.Sizes()) MayDropPages(size.Pixels);
   return true;
 }

@@ -60,8 +60,10 @@ void TWindow::DestroyHandle() {
   if (!handle_) return;
   const WindowId id = *handle_;
   handle_.reset();
-  // The window system's memory goes with the window; the pixels stay.
-  framebuffer_.MoveToOwnMemory();
+  // The window system's memory goes with the window, and so do the pixels:
+  // a window shown again is painted anew. (Copying them out first would hold
+  // them twice for a moment, a megabyte at twice the density.)
+  framebuffer_ = Framebuffer();
   capture_.reset();
   Loop().RemoveWindow(this);
   Backend().DestroyWindow(id);
