@@ -155,3 +155,65 @@ window_screenshot() {
   send_input "move=0,0,$(layout_size)"
   grim -g "$(window_geometry "$1")" "$2"
 }
+
+WESTON_PID=
+
+# Starts weston, a compositor that draws no window frames (it offers no
+# xdg-decoration), headless, in a runtime directory of its own; exports what
+# clients need to reach it. It has no seat: nothing can be typed or clicked
+# there. Its renderer is GL (llvmpipe, in the compositor only): its pixman
+# renderer leaves the padding byte of XRGB buffers in what it shows, and the
+# screenshooter's PNG then loses every colour under an alpha of 0. --debug
+# lets the screenshooter in.
+# Where weston cannot be started the test is skipped, except in CI.
+start_weston() {
+  command -v weston >/dev/null || skip "there is no weston to start (Debian package weston)"
+  local dir="$WORK/weston"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  mkdir -m 0700 "$dir/run"
+  printf '[shell]\nanimation=none\nstartup-animation=none\n' >"$dir/weston.ini"
+  env -i PATH="$PATH" HOME="$dir" XDG_RUNTIME_DIR="$dir/run" weston --backend=headless-backend.so --use-gl \
+    --width=1280 --height=800 --socket=wayland-kuno --debug --config="$dir/weston.ini" >"$dir/weston.log" 2>&1 &
+  WESTON_PID=$!
+  export XDG_RUNTIME_DIR="$dir/run" WAYLAND_DISPLAY=wayland-kuno
+  wait_until 20 eval 'kill -0 "$WESTON_PID" 2>/dev/null && [ -S "$XDG_RUNTIME_DIR/wayland-kuno" ]' ||
+    skip "weston did not start: $(tail -n 3 "$dir/weston.log" | tr -s '\n' ' ' | cut -c1-300)"
+  unset DISPLAY SDL_VIDEODRIVER
+}
+
+stop_weston() {
+  if [ -n "$WESTON_PID" ]; then
+    kill "$WESTON_PID" 2>/dev/null || true
+    wait "$WESTON_PID" 2>/dev/null || true
+    WESTON_PID=
+  fi
+}
+CLEANUP_STEPS+=(stop_weston)
+
+# Saves weston's whole output as $1, without the alpha the screenshooter adds.
+weston_screenshot() {
+  local dir="$WORK/weston/shots"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  (cd "$dir" && weston-screenshooter) || fail "weston's screenshooter failed"
+  convert "$dir"/*.png -alpha off "$1"
+}
+
+# The title bars libdecor drew in picture $1: one line "WxH+X+Y CAPTION"
+# each, for every stretch of its frame colour (48,48,48) 24 or 25 pixels
+# high and wider than 50 (a bar partly hidden by another window counts);
+# CAPTION is "caption" where at least 40 lighter pixels (the title's glyphs)
+# are in its middle third, "-" where not.
+title_bars() {
+  local picture=$1 w h x y light
+  convert "$picture" -fill white -opaque 'srgb(48,48,48)' -fill black +opaque white \
+    -define connected-components:verbose=true -connected-components 8 null: |
+    awk '$NF == "srgb(255,255,255)" { print $2 }' | tr 'x+' '  ' |
+    while read -r w h x y; do
+      [ "$h" -ge 24 ] && [ "$h" -le 25 ] && [ "$w" -gt 50 ] || continue
+      light=$(convert "$picture" -crop "$((w / 3))x$h+$((x + w / 3))+$y" +repage -colorspace Gray -threshold 40% \
+        -format '%[fx:int(mean*w*h+0.5)]' info:)
+      if [ "$light" -ge 40 ]; then echo "${w}x$h+$x+$y caption"; else echo "${w}x$h+$x+$y -"; fi
+    done
+}

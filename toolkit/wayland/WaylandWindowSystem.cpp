@@ -532,6 +532,10 @@ void WaylandWindowSystem::FocusWindow(WindowId /*id*/) {}
 void WaylandWindowSystem::Configured(Window& window) {
   const bool first = !window.Configured;
   window.Configured = true;
+  // The focus comes with the keyboard: where the compositor has none to give
+  // (a seat without one, or no seat, as on a headless one) a window counts
+  // as activated once it is shown, as it would be on a desktop.
+  if (first && keyboard_ == nullptr) Queue({.kind = RawEvent::Kind::Activate, .Window = window.Id});
   if (window.Resizable && window.Asked.X > 0 && window.Asked.Y > 0) {
     const TPoint device{window.Asked.X * scale_, window.Asked.Y * scale_};
     if (device.X != window.Device.X || device.Y != window.Device.Y) {
