@@ -175,5 +175,14 @@ case_framed_greeting() {
   expect_exit 0
 }
 
+# The same compositor nested in a headless sway, whose virtual keyboard and
+# pointer reach the game through weston's seat: a losing run played in
+# libdecor's frames.
+case_framed_losing_run() {
+  start_nested_weston
+  start_past_greeting
+  play_losing_run "$GAME_WINDOW"
+}
+
 "case_$1"
 echo "passed: $1"

@@ -217,3 +217,77 @@ title_bars() {
       if [ "$light" -ge 40 ]; then echo "${w}x$h+$x+$y caption"; else echo "${w}x$h+$x+$y -"; fi
     done
 }
+
+# Starts weston as a client of a private headless sway (start_sway), with
+# an output of 1280 x 800 in a window of sway's, so that sway's virtual keyboard and pointer
+# reach weston's seat and, through it, the game; weston draws no window
+# frames, so libdecor does. The game is to find weston; grim, swaymsg and
+# wayland_input stay with sway. Weston's windows are found by its
+# scene-graph (weston-debug, let in by --debug).
+start_nested_weston() {
+  command -v weston >/dev/null || skip "there is no weston to start (Debian package weston)"
+  start_sway
+  local dir="$WORK/weston"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  printf '[shell]\nanimation=none\nstartup-animation=none\n' >"$dir/weston.ini"
+  SWAY_DISPLAY=$WAYLAND_DISPLAY
+  env -i PATH="$PATH" HOME="$dir" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WAYLAND_DISPLAY="$SWAY_DISPLAY" \
+    weston --backend=wayland-backend.so --use-pixman --width=1280 --height=800 --socket=wayland-weston \
+    --debug --config="$dir/weston.ini" >"$dir/weston.log" 2>&1 &
+  WESTON_PID=$!
+  wait_until 20 eval 'kill -0 "$WESTON_PID" 2>/dev/null && [ -S "$XDG_RUNTIME_DIR/wayland-weston" ]' ||
+    skip "weston did not start: $(tail -n 3 "$dir/weston.log" | tr -s '\n' ' ' | cut -c1-300)"
+  export WAYLAND_DISPLAY=wayland-weston
+  WINDOW_SYSTEM=weston
+}
+
+# What weston's scene-graph says of its views.
+weston_scene() { timeout 10 weston-debug scene-graph 2>/dev/null; }
+
+# Id (weston's surface id) of the window titled $1, the first made if there are several.
+weston_window_named() {
+  weston_scene | sed -n "s/.*surface ID \([0-9]*\), top-level window '\(.*\)' of .*/\1 \2/p" |
+    awk -v title="$1" '{ id = $1; sub(/^[0-9]+ /, "") } $0 == title { print id }' | sort -n | head -n 1
+}
+
+# Clicks window $1 near its content's bottom-left corner (the box's
+# background, the game's road: nothing there answers a click), which gives
+# it weston's keyboard focus. (A click on libdecor's title bar would not do:
+# weston 10 gives the focus to the bar's subsurface, which the game does not
+# take for the window.) Weston's output sits in its window in sway inside a
+# frame of its own, as wide at the sides as at the bottom, with its title
+# bar above.
+weston_focus() {
+  local x y wx wy ww wh
+  read -r wx wy ww wh < <(window_field "$(sway_weston_window)" '.rect | "\(.x) \(.y) \(.width) \(.height)"')
+  read -r x y < <(weston_scene | awk -v id="$1" '
+    $0 ~ "surface ID " id ", top-level" { found = 1; next }
+    found && /position:/ { gsub(/[(),]/, " "); print $2, $6; exit }')
+  [ -n "$x" ] || fail "weston shows no window $1"
+  local side=$(((ww - 1280) / 2))
+  send_input "click=$((wx + side + x + 5)),$((wy + wh - side - 800 + y - 5)),$(layout_size)"
+}
+
+# Sway's id of weston's window.
+sway_weston_window() {
+  swaymsg -t get_tree | jq -r '[.. | objects | select(.pid != null and (.name | startswith("Weston Compositor"))) | .id] | min // empty'
+}
+
+# Focuses window $1 and types the keys that follow.
+weston_keys_to() {
+  local id=$1
+  shift
+  weston_focus "$id"
+  send_input "$@"
+}
+
+# The text of the message box $1, copied with Ctrl+C and read from weston's
+# clipboard (wl-paste takes the focus for a moment: keys_to gives it back).
+weston_box_text() {
+  local id=$1 text=
+  wl-copy --clear
+  keys_to "$id" ctrl+c
+  wait_until 10 eval 'text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ]' || fail "nothing copied from the box"
+  printf '%s' "$text"
+}
