@@ -33,8 +33,10 @@ package=("${game[@]}" dpkg-dev file)
 lint=("${game[@]}" libgtest-dev libxtst-dev libbenchmark-dev clang-format-14 clang-tidy-14 jq)
 # The end-to-end tests on Wayland: a headless compositor (sway), screenshots
 # (grim), its clipboard (wl-clipboard), jq to read its window tree, and the
-# virtual keyboard's client (wayland-scanner, xkbcommon).
-wayland=(sway grim wl-clipboard jq libwayland-bin libxkbcommon-dev)
+# virtual keyboard's client (wayland-scanner, xkbcommon); weston, a second
+# headless compositor that offers no server-side decorations, so the window
+# frames libdecor draws are tried there.
+wayland=(sway grim wl-clipboard jq libwayland-bin libxkbcommon-dev weston)
 # The game and its test tools (the benchmarks are built with them), valgrind's
 # callgrind, strace, Google Benchmark and jq to read its results, and what
 # the game on Wayland is measured with.

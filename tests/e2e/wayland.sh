@@ -150,5 +150,39 @@ case_drawing_failure() {
   grep -q "no shared memory for its pixels" "$GAME_LOG" || fail "the report does not say what failed"
 }
 
+# Under a compositor that draws no frames (weston, headless) libdecor frames
+# the greeting (on top of the game window, which it mostly hides) with its
+# caption, and the game draws into it: the greeting opens although no seat ever gives the
+# window the keyboard. Weston's headless output has no input devices, so
+# the greeting cannot be answered there; a signal ends the game.
+case_framed_greeting() {
+  start_weston
+  start_game
+  local shot="$WORK/weston.png" bars=
+  # Two frames: the game window's and, over it, the greeting's.
+  wait_until 20 eval 'weston_screenshot "$shot"; bars=$(title_bars "$shot");
+    [ "$(grep -c . <<<"$bars")" -ge 2 ] && grep -q " caption$" <<<"$bars"' ||
+    fail "not two framed windows, one with its caption, on weston's output (title bars: ${bars:-none}; picture $shot)"
+  echo "title bars: $(tr '\n' ';' <<<"$bars")"
+  # Below a whole bar its window shows what the game drew: not the one
+  # colour of a window never drawn.
+  local w h x y colours
+  while read -r w h x y; do
+    colours=$(convert "$shot" -crop "${w}x60+$x+$((y + h + 1))" +repage -unique-colors -format '%w' info:)
+    [ "$colours" -ge 8 ] || fail "the window below the title bar ${w}x$h+$x+$y shows $colours colours: it was not drawn"
+  done < <(sed -n 's/ caption$//p' <<<"$bars" | tr 'x+' '  ')
+  kill -TERM "$GAME_PID"
+  expect_exit 0
+}
+
+# The same compositor nested in a headless sway, whose virtual keyboard and
+# pointer reach the game through weston's seat: a losing run played in
+# libdecor's frames.
+case_framed_losing_run() {
+  start_nested_weston
+  start_past_greeting
+  play_losing_run "$GAME_WINDOW"
+}
+
 "case_$1"
 echo "passed: $1"

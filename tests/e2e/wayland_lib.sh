@@ -155,3 +155,139 @@ window_screenshot() {
   send_input "move=0,0,$(layout_size)"
   grim -g "$(window_geometry "$1")" "$2"
 }
+
+WESTON_PID=
+
+# Starts weston, a compositor that draws no window frames (it offers no
+# xdg-decoration), headless, in a runtime directory of its own; exports what
+# clients need to reach it. It has no seat: nothing can be typed or clicked
+# there. Its renderer is GL (llvmpipe, in the compositor only): its pixman
+# renderer leaves the padding byte of XRGB buffers in what it shows, and the
+# screenshooter's PNG then loses every colour under an alpha of 0. --debug
+# lets the screenshooter in.
+# Where weston cannot be started the test is skipped, except in CI.
+start_weston() {
+  command -v weston >/dev/null || skip "there is no weston to start (Debian package weston)"
+  local dir="$WORK/weston"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  mkdir -m 0700 "$dir/run"
+  printf '[shell]\nanimation=none\nstartup-animation=none\n' >"$dir/weston.ini"
+  env -i PATH="$PATH" HOME="$dir" XDG_RUNTIME_DIR="$dir/run" weston --backend=headless-backend.so --use-gl \
+    --width=1280 --height=800 --socket=wayland-kuno --debug --config="$dir/weston.ini" >"$dir/weston.log" 2>&1 &
+  WESTON_PID=$!
+  export XDG_RUNTIME_DIR="$dir/run" WAYLAND_DISPLAY=wayland-kuno
+  wait_until 20 eval 'kill -0 "$WESTON_PID" 2>/dev/null && [ -S "$XDG_RUNTIME_DIR/wayland-kuno" ]' ||
+    skip "weston did not start: $(tail -n 3 "$dir/weston.log" | tr -s '\n' ' ' | cut -c1-300)"
+  unset DISPLAY SDL_VIDEODRIVER
+}
+
+stop_weston() {
+  if [ -n "$WESTON_PID" ]; then
+    kill "$WESTON_PID" 2>/dev/null || true
+    wait "$WESTON_PID" 2>/dev/null || true
+    WESTON_PID=
+  fi
+}
+CLEANUP_STEPS+=(stop_weston)
+
+# Saves weston's whole output as $1, without the alpha the screenshooter adds.
+weston_screenshot() {
+  local dir="$WORK/weston/shots"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  (cd "$dir" && weston-screenshooter) || fail "weston's screenshooter failed"
+  convert "$dir"/*.png -alpha off "$1"
+}
+
+# The title bars libdecor drew in picture $1: one line "WxH+X+Y CAPTION"
+# each, for every stretch of its frame colour (48,48,48) 24 or 25 pixels
+# high and wider than 50 (a bar partly hidden by another window counts);
+# CAPTION is "caption" where at least 40 lighter pixels (the title's glyphs)
+# are in its middle third, "-" where not.
+title_bars() {
+  local picture=$1 w h x y light
+  convert "$picture" -fill white -opaque 'srgb(48,48,48)' -fill black +opaque white \
+    -define connected-components:verbose=true -connected-components 8 null: |
+    awk '$NF == "srgb(255,255,255)" { print $2 }' | tr 'x+' '  ' |
+    while read -r w h x y; do
+      [ "$h" -ge 24 ] && [ "$h" -le 25 ] && [ "$w" -gt 50 ] || continue
+      light=$(convert "$picture" -crop "$((w / 3))x$h+$((x + w / 3))+$y" +repage -colorspace Gray -threshold 40% \
+        -format '%[fx:int(mean*w*h+0.5)]' info:)
+      if [ "$light" -ge 40 ]; then echo "${w}x$h+$x+$y caption"; else echo "${w}x$h+$x+$y -"; fi
+    done
+}
+
+# Starts weston as a client of a private headless sway (start_sway), with
+# an output of 1280 x 800 in a window of sway's, so that sway's virtual keyboard and pointer
+# reach weston's seat and, through it, the game; weston draws no window
+# frames, so libdecor does. The game is to find weston; grim, swaymsg and
+# wayland_input stay with sway. Weston's windows are found by its
+# scene-graph (weston-debug, let in by --debug).
+start_nested_weston() {
+  command -v weston >/dev/null || skip "there is no weston to start (Debian package weston)"
+  start_sway
+  local dir="$WORK/weston"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  printf '[shell]\nanimation=none\nstartup-animation=none\n' >"$dir/weston.ini"
+  SWAY_DISPLAY=$WAYLAND_DISPLAY
+  env -i PATH="$PATH" HOME="$dir" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WAYLAND_DISPLAY="$SWAY_DISPLAY" \
+    weston --backend=wayland-backend.so --use-pixman --width=1280 --height=800 --socket=wayland-weston \
+    --debug --config="$dir/weston.ini" >"$dir/weston.log" 2>&1 &
+  WESTON_PID=$!
+  wait_until 20 eval 'kill -0 "$WESTON_PID" 2>/dev/null && [ -S "$XDG_RUNTIME_DIR/wayland-weston" ]' ||
+    skip "weston did not start: $(tail -n 3 "$dir/weston.log" | tr -s '\n' ' ' | cut -c1-300)"
+  export WAYLAND_DISPLAY=wayland-weston
+  WINDOW_SYSTEM=weston
+}
+
+# What weston's scene-graph says of its views.
+weston_scene() { timeout 10 weston-debug scene-graph 2>/dev/null; }
+
+# Id (weston's surface id) of the window titled $1, the first made if there are several.
+weston_window_named() {
+  weston_scene | sed -n "s/.*surface ID \([0-9]*\), top-level window '\(.*\)' of .*/\1 \2/p" |
+    awk -v title="$1" '{ id = $1; sub(/^[0-9]+ /, "") } $0 == title { print id }' | sort -n | head -n 1
+}
+
+# Clicks window $1 near its content's bottom-left corner (the box's
+# background, the game's road: nothing there answers a click), which gives
+# it weston's keyboard focus. (A click on libdecor's title bar would not do:
+# weston 10 gives the focus to the bar's subsurface, which the game does not
+# take for the window.) Weston's output sits in its window in sway inside a
+# frame of its own, as wide at the sides as at the bottom, with its title
+# bar above.
+weston_focus() {
+  local x y wx wy ww wh
+  read -r wx wy ww wh < <(window_field "$(sway_weston_window)" '.rect | "\(.x) \(.y) \(.width) \(.height)"')
+  read -r x y < <(weston_scene | awk -v id="$1" '
+    $0 ~ "surface ID " id ", top-level" { found = 1; next }
+    found && /position:/ { gsub(/[(),]/, " "); print $2, $6; exit }')
+  [ -n "$x" ] || fail "weston shows no window $1"
+  local side=$(((ww - 1280) / 2))
+  send_input "click=$((wx + side + x + 5)),$((wy + wh - side - 800 + y - 5)),$(layout_size)"
+}
+
+# Sway's id of weston's window.
+sway_weston_window() {
+  swaymsg -t get_tree | jq -r '[.. | objects | select(.pid != null and (.name | startswith("Weston Compositor"))) | .id] | min // empty'
+}
+
+# Focuses window $1 and types the keys that follow.
+weston_keys_to() {
+  local id=$1
+  shift
+  weston_focus "$id"
+  send_input "$@"
+}
+
+# The text of the message box $1, copied with Ctrl+C and read from weston's
+# clipboard (wl-paste takes the focus for a moment: keys_to gives it back).
+weston_box_text() {
+  local id=$1 text=
+  wl-copy --clear
+  keys_to "$id" ctrl+c
+  wait_until 10 eval 'text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ]' || fail "nothing copied from the box"
+  printf '%s' "$text"
+}

@@ -19,6 +19,16 @@ installed_state() { dpkg-query -W -f='${db:Status-Abbrev}' kunoferch 2>/dev/null
   fail "cpack: $(cat "$WORK/cpack.log")"
 debs=("$WORK"/package/kunoferch_*.deb)
 [ -f "${debs[0]}" ] || fail "cpack made no kunoferch package: $(cat "$WORK/cpack.log")"
+# Its dependencies: the libraries the program links (found by
+# dpkg-shlibdeps) and a plugin of libdecor's, loaded at run time, which
+# draws the window frames on compositors that draw none.
+depends=$(dpkg-deb -f "${debs[0]}" Depends)
+echo "Depends: $depends"
+tr ',' '\n' <<<"$depends" | grep -qx ' *libdecor-0-plugin-1-cairo | libdecor-0-plugin-1' ||
+  fail "the package does not depend on a libdecor plugin: Depends: $depends"
+for library in libdecor-0-0 libwayland-client0 libxkbcommon0 libsdl2-2.0-0; do
+  tr ',' '\n' <<<"$depends" | grep -q "^ *$library\b" || fail "the package does not depend on $library: Depends: $depends"
+done
 
 # Whatever happens below, the machine is left without the package.
 remove_if_installed() {

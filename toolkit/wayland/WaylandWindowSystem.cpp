@@ -183,7 +183,20 @@ struct WaylandWindowSystem::Listeners {
                                                asked ? height : window->Device.Y / self.scale_);
     libdecor_frame_commit(frame, state, configuration);
     libdecor_state_free(state);
+    if (!window->Resizable && !window->Configured) FixFrameSize(self, *window);
     self.Configured(*window);
+  }
+  // Without resizing libdecor holds a frame at its content's size, which
+  // must be at least the smallest size the plugin sets on the first commit,
+  // room for its title bar (128 x 72 for the cairo one): below it, a short
+  // box's, it reports an error and never shows the window. Such a window
+  // keeps the capability, and its size all the same (FrameConfigure).
+  static void FixFrameSize(const WaylandWindowSystem& self, const Window& window) {
+    int width = 0;
+    int height = 0;
+    libdecor_frame_get_min_content_size(window.Frame, &width, &height);
+    if (window.Device.X / self.scale_ >= width && window.Device.Y / self.scale_ >= height)
+      libdecor_frame_unset_capabilities(window.Frame, LIBDECOR_ACTION_RESIZE);
   }
   static void FrameClose(libdecor_frame* frame, void* data) {
     if (Window* window = WindowOfFrame(data, frame))
@@ -466,13 +479,10 @@ void WaylandWindowSystem::MakeToplevel(Window& window, const WindowOptions& opti
     libdecor_frame_set_title(window.Frame, options.Title.c_str());
     libdecor_frame_set_app_id(window.Frame, appId_.c_str());
     if (owner != nullptr && owner->Frame != nullptr) libdecor_frame_set_parent(window.Frame, owner->Frame);
-    if (!options.Resizable) {
-      libdecor_frame_unset_capabilities(
-          window.Frame,
-          static_cast<libdecor_capabilities>(LIBDECOR_ACTION_RESIZE | LIBDECOR_ACTION_FULLSCREEN));
-      libdecor_frame_set_min_content_size(window.Frame, width, height);
-      libdecor_frame_set_max_content_size(window.Frame, width, height);
-    }
+    // A fixed size is kept by answering every configure with the window's
+    // own size (FrameConfigure), which also takes the resizing away where
+    // it can.
+    if (!options.Resizable) libdecor_frame_unset_capabilities(window.Frame, LIBDECOR_ACTION_FULLSCREEN);
     return;
   }
   window.XdgSurface = xdg_wm_base_get_xdg_surface(wmBase_, window.Surface);
@@ -532,6 +542,10 @@ void WaylandWindowSystem::FocusWindow(WindowId /*id*/) {}
 void WaylandWindowSystem::Configured(Window& window) {
   const bool first = !window.Configured;
   window.Configured = true;
+  // The focus comes with the keyboard: where the compositor has none to give
+  // (a seat without one, or no seat, as on a headless one) a window counts
+  // as activated once it is shown, as it would be on a desktop.
+  if (first && keyboard_ == nullptr) Queue({.kind = RawEvent::Kind::Activate, .Window = window.Id});
   if (window.Resizable && window.Asked.X > 0 && window.Asked.Y > 0) {
     const TPoint device{window.Asked.X * scale_, window.Asked.Y * scale_};
     if (device.X != window.Device.X || device.Y != window.Device.Y) {
