@@ -46,9 +46,10 @@ void UnpackPixels(std::span<const TColor> palette, std::span<const std::uint8_t>
   const std::size_t colours = std::min(palette.size(), chunks.size());
   const std::uint8_t* p = runs.data();
   const std::uint8_t* const end = p + runs.size();
-  TColor* at = out.data();
-  TColor* const last = at + out.size();
-  for (TColor* rowEnd = at + w; at != last; rowEnd += w) {
+  TColor* const last = out.data() + out.size();
+  for (std::size_t row = 0; row < out.size(); row += w) {
+    TColor* at = out.data() + row;
+    TColor* const rowEnd = at + w;
     while (at != rowEnd) {
       if (end - p < 2) broken();
       const std::size_t index = *p++;

@@ -28,6 +28,7 @@ TEST(PackedPixels, ComeBackAsTheyWere) {
   std::vector<TColor> manyColours;
   for (TColor c = 0; c < 256; ++c) manyColours.push_back(c * 0x010101);
   const std::vector<Case> cases = {
+      {"no rows", {}, 3},
       {"one pixel", {0xFFFFFF}, 1},
       {"rows of one colour do not run into each other", {1, 1, 1, 1, 2, 2}, 2},
       {"a colour again after another", {5, 6, 5, 5, 6, 5}, 3},
