@@ -154,14 +154,30 @@ x11_keys_to() {
   xdotool key --delay 20 "$@"
 }
 
+# What the clipboard holds before a copy is awaited. xclip takes the selection
+# only after it has gone to the background, so the mark is awaited: a copy
+# made before then would be overwritten by it. xclip's output goes nowhere,
+# so that one left holding the selection holds no caller's pipe open.
+CLIPBOARD_MARK=kuno-nothing-copied
+x11_mark_clipboard() {
+  printf '%s' "$CLIPBOARD_MARK" | xclip -selection clipboard >/dev/null 2>&1
+  wait_until 10 eval '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "$CLIPBOARD_MARK" ]' ||
+    fail "the clipboard cannot be set"
+}
+
+# True once the clipboard holds something other than the mark, into `text`.
+x11_copied() {
+  text=$(xclip -o -selection clipboard 2>/dev/null)
+  [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ]
+}
+
 # The text of the message box $1, copied with Ctrl+C.
 x11_box_text() {
   local id=$1
-  printf '' | xclip -selection clipboard
+  x11_mark_clipboard
   keys_to "$id" ctrl+c
   local text=
-  wait_until 10 eval 'text=$(xclip -o -selection clipboard 2>/dev/null); [ -n "$text" ]' ||
-    fail "nothing copied from the box"
+  wait_until 10 x11_copied || fail "nothing copied from the box"
   printf '%s' "$text"
 }
 

@@ -124,11 +124,11 @@ case_clipboard_held() {
   for row in 50:copied 400:refused; do
     millis=${row%%:*}
     outcome=${row#*:}
-    printf '' | xclip -selection clipboard
+    x11_mark_clipboard
     xdotool windowfocus --sync "$box"
     "$RUN_WITH" "$HOLD_CLIPBOARD" Kunoferch "$millis" || fail "could not hold the clipboard"
     if [ "$outcome" = copied ]; then
-      wait_until 10 eval 'text=$(xclip -o -selection clipboard 2>/dev/null); [ -n "$text" ]' ||
+      wait_until 10 x11_copied ||
         fail "nothing copied while the clipboard was held for $millis ms"
       [ "$text" = "$GREETING" ] || fail "copied '$text'"
       ! grep -q "clipboard" "$GAME_LOG" || fail "a copy that worked is reported as failed"
