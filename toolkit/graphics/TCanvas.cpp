@@ -85,15 +85,16 @@ void TCanvas::DrawUnmagnified(std::int64_t x, std::int64_t y, const TBitmap& bit
   for (auto py = a.Top; py < a.Bottom; ++py) {
     TColor* row = target_.Row(static_cast<int>(py));
     const int sy = static_cast<int>(py - y);
-    const TColor* src = bitmap.Row(sy) - x;  // indexed by device column
+    const TColor* src = bitmap.Row(sy);  // column c of the device row is src[c - x]
     if (!transparent) {
-      std::memcpy(row + a.Left, src + a.Left, static_cast<std::size_t>(a.Right - a.Left) * sizeof(TColor));
+      std::memcpy(row + a.Left, src + (a.Left - x),
+                  static_cast<std::size_t>(a.Right - a.Left) * sizeof(TColor));
       continue;
     }
     for (const TBitmap::Run& run : bitmap.Runs(sy)) {
       const std::int64_t left = std::max(a.Left, x + run.Begin);
       const std::int64_t right = std::min(a.Right, x + run.End);
-      CopyRun(row + left, src + left, right - left);
+      CopyRun(row + left, src + (left - x), right - left);
     }
   }
 }
