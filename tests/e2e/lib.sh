@@ -18,6 +18,7 @@ SIGNAL_AT_LOAD=${SIGNAL_AT_LOAD:-}
 # Windows only: the program that prints a window's sizes and text as Windows
 # has them (tests/e2e/window_info.cpp).
 WINDOW_INFO=${WINDOW_INFO:-}
+# The case's pictures and logs; KEEP_WORK=1 keeps them for a look afterwards.
 WORK=$(mktemp -d)
 XVFB_PID=
 GAME_PID=
@@ -48,7 +49,7 @@ cleanup() {
   stop_wine
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$WORK"
+  [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
 }
 trap cleanup EXIT
 

@@ -79,16 +79,21 @@ case_terminate_signal() {
   expect_exit 0
 }
 
+# Saves the game's start screen on X at $1 dpi as $2.
+x11_start_screen() {
+  start_xvfb "$1"
+  start_past_greeting
+  settled_picture "$GAME_WINDOW" x_window_picture "$2"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+  stop_xvfb
+}
+
 # The start screen on Wayland at output scale k is, pixel for pixel, the one
 # on X at k times 96 dpi.
 case_start_screen() {
   local k=${START_SCREEN_SCALE:?output scale} x11="$WORK/x11.png" wayland="$WORK/wayland.png"
-  start_xvfb "$((96 * k))"
-  start_past_greeting
-  settled_picture "$GAME_WINDOW" x_window_picture "$x11"
-  keys_to "$GAME_WINDOW" alt+F4
-  expect_exit 0
-  stop_xvfb
+  x11_start_screen "$((96 * k))" "$x11"
   start_sway "$k"
   start_past_greeting
   settled_picture "$GAME_WINDOW" window_screenshot "$wayland"
@@ -100,6 +105,40 @@ case_start_screen() {
   expect_exit 0
 }
 
+# A game window whose output changes its scale, or that goes to another
+# output, is drawn again at that output's scale: at 2, pixel for pixel the
+# start screen on X at 192 dpi, and a click lands on the hero; moved on to
+# an output of scale 1, what it showed at 1 before.
+case_rescaled() {
+  local x11="$WORK/x11.png" before="$WORK/before.png" wayland="$WORK/wayland.png" differing
+  x11_start_screen 192 "$x11"
+  start_sway 1
+  start_past_greeting
+  settled_picture "$GAME_WINDOW" window_screenshot "$before"
+  # The output's layout shrinks to half its size: the window goes back to its middle.
+  swaymsg output HEADLESS-1 scale 2 >/dev/null
+  swaymsg "[con_id=$GAME_WINDOW] move position center" >/dev/null
+  # Until the game draws again, sway shows its last picture magnified.
+  shows_at_scale "$x11" || fail "rescaled to 2, the start screen differs from X's at 192 dpi in $differing pixels"
+  click_in "$GAME_WINDOW" 50 100
+  answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
+  swaymsg create_output >/dev/null
+  swaymsg output HEADLESS-2 mode 2560x1600 scale 1 >/dev/null
+  swaymsg "[con_id=$GAME_WINDOW] move container to output HEADLESS-2" >/dev/null
+  shows_at_scale "$before" ||
+    fail "moved to an output of scale 1, the start screen differs from what it was there in $differing pixels"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+}
+
+# Succeeds once the game window shows picture $1, pixel for pixel; leaves
+# the pixels that differ last in `differing`.
+shows_at_scale() {
+  local expected=$1
+  wait_until 20 eval 'window_screenshot "$GAME_WINDOW" "$WORK/now.png"
+    differing=$(pixels_differing "$expected" "$WORK/now.png"); [ "$differing" = 0 ]'
+}
+
 # At output scale 1.5 (a compositor without fractional scales, as sway 1.7,
 # asks for buffers at twice the size and shrinks them) the game window has
 # its size in the compositor's units, 1.5 times that in the output's pixels,
@@ -109,12 +148,7 @@ case_start_screen() {
 # off).
 case_fractional_scale() {
   local x11="$WORK/x11.png" wayland="$WORK/wayland.png"
-  start_xvfb 192
-  start_past_greeting
-  settled_picture "$GAME_WINDOW" x_window_picture "$x11"
-  keys_to "$GAME_WINDOW" alt+F4
-  expect_exit 0
-  stop_xvfb
+  x11_start_screen 192 "$x11"
   start_sway 1.5
   start_past_greeting
   local size
@@ -182,6 +216,21 @@ case_framed_losing_run() {
   start_nested_weston
   start_past_greeting
   play_losing_run "$GAME_WINDOW"
+}
+
+# Keys typed after a click on the game window's title bar, which weston
+# gives to the bar's own surface, reach the game: the hero walks into the
+# third alien.
+case_framed_title_bar() {
+  start_nested_weston
+  start_past_greeting
+  weston_focus "$GAME_WINDOW" title
+  local right=()
+  for _ in $(seq 20); do right+=(Right); done
+  send_input "${right[@]}"
+  answer_box Kunoferch AU
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
 }
 
 "case_$1"

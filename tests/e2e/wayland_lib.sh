@@ -251,22 +251,26 @@ weston_window_named() {
     awk -v title="$1" '{ id = $1; sub(/^[0-9]+ /, "") } $0 == title { print id }' | sort -n | head -n 1
 }
 
-# Clicks window $1 near its content's bottom-left corner (the box's
-# background, the game's road: nothing there answers a click), which gives
-# it weston's keyboard focus. (A click on libdecor's title bar would not do:
-# weston 10 gives the focus to the bar's subsurface, which the game does not
-# take for the window.) Weston's output sits in its window in sway inside a
-# frame of its own, as wide at the sides as at the bottom, with its title
-# bar above.
+# Gives window $1 weston's keyboard focus with a click near its content's
+# bottom-left corner (the box's background, the game's road: nothing there
+# answers a click), or with $2 = title on the title bar libdecor drew over
+# it, left of the caption: weston 10 gives the focus to the bar's own
+# surface then. Weston's output sits in its window in sway inside a frame of
+# its own, as wide at the sides as at the bottom, with its title bar above.
 weston_focus() {
-  local x y wx wy ww wh
+  local x y bottom wx wy ww wh
   read -r wx wy ww wh < <(window_field "$(sway_weston_window)" '.rect | "\(.x) \(.y) \(.width) \(.height)"')
-  read -r x y < <(weston_scene | awk -v id="$1" '
+  read -r x y bottom < <(weston_scene | awk -v id="$1" '
     $0 ~ "surface ID " id ", top-level" { found = 1; next }
-    found && /position:/ { gsub(/[(),]/, " "); print $2, $6; exit }')
+    found && /position:/ { gsub(/[(),]/, " "); print $2, $3, $6; exit }') || true
   [ -n "$x" ] || fail "weston shows no window $1"
   local side=$(((ww - 1280) / 2))
-  send_input "click=$((wx + side + x + 5)),$((wy + wh - side - 800 + y - 5)),$(layout_size)"
+  local top=$((wy + wh - side - 800))
+  if [ "${2:-}" = title ]; then
+    send_input "click=$((wx + side + x + 20)),$((top + y - 12)),$(layout_size)"
+  else
+    send_input "click=$((wx + side + x + 5)),$((top + bottom - 5)),$(layout_size)"
+  fi
 }
 
 # Sway's id of weston's window.
@@ -284,10 +288,17 @@ weston_keys_to() {
 
 # The text of the message box $1, copied with Ctrl+C and read from weston's
 # clipboard (wl-paste takes the focus for a moment: keys_to gives it back).
+# A mark goes into the clipboard first, and the copy is the text that
+# replaces it: wl-copy, too, sets the clipboard only once it has had the
+# focus, so clearing it could come after the copy, or not at all, and leave
+# an earlier box's text to be read. (wl-copy serves the mark in the
+# background until the copy replaces it, holding none of this shell's pipes.)
 weston_box_text() {
-  local id=$1 text=
-  wl-copy --clear
+  local id=$1 text= mark="kunoferch-test-mark-$$-$RANDOM"
+  wl-copy -- "$mark" >/dev/null 2>&1
+  wait_until 10 eval '[ "$(wl-paste --no-newline 2>/dev/null)" = "$mark" ]' || fail "weston's clipboard does not take a mark"
   keys_to "$id" ctrl+c
-  wait_until 10 eval 'text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ]' || fail "nothing copied from the box"
+  wait_until 10 eval 'text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ] && [ "$text" != "$mark" ]' ||
+    fail "nothing copied from the box"
   printf '%s' "$text"
 }

@@ -178,4 +178,41 @@ TEST_F(DoubleDensityGame, ClicksMapBackToLayoutPixels) {
   EXPECT_FALSE(Play());
 }
 
+// A game window that goes to a screen of another density (a Rescale from
+// the window system) is drawn anew at that screen's factor, and clicks map
+// back at it; back on the first screen it shows what it showed there.
+TEST_F(GameTest, AWindowMovedToADenserScreenIsDrawnAtItsFactor) {
+  const auto screen = [this]() -> const Framebuffer& { return ws_.WindowById(1).Pixels; };
+  Framebuffer before;
+  ws_.Then([&] { before = screen(); });
+  ws_.Rescale(2);
+  ws_.Then([&] {
+    ASSERT_EQ(screen().Scale(), 2);
+    ASSERT_EQ(screen().DeviceWidth(), 1480);
+    ASSERT_EQ(screen().DeviceHeight(), 1000);
+    EXPECT_EQ(Form1->ClientWidth(), 740);
+    // The pictures, whole pixels magnified: the hero's and an alien's corners.
+    for (const auto& [x, y] :
+         {std::pair{40, 70}, std::pair{60, 120}, std::pair{560, 210}, std::pair{700, 470}})
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx)
+          EXPECT_EQ(screen().At(2 * x + dx, 2 * y + dy), before.At(x, y)) << x << "," << y;
+  });
+  // Device (100, 200) is layout (50, 100), on the hero; (1099, 399) just
+  // outside the first alien.
+  ws_.Click(1099, 399);
+  ExpectNoBox();
+  ws_.Click(100, 200);
+  Answer(texts::kHeroRemark);
+  ws_.Rescale(1);
+  ws_.Then([&] {
+    ASSERT_EQ(screen().DeviceWidth(), 740);
+    for (int y = 0; y < 500; ++y)
+      for (int x = 0; x < 740; ++x) ASSERT_EQ(screen().At(x, y), before.At(x, y)) << x << "," << y;
+  });
+  ws_.Click(50, 100);
+  Answer(texts::kHeroRemark);
+  EXPECT_FALSE(Play());
+}
+
 }  // namespace

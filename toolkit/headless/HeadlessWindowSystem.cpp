@@ -57,6 +57,10 @@ HeadlessWindowSystem& HeadlessWindowSystem::Resize(int width, int height, Window
                    .kind = RawEvent::Kind::Resize, .Window = window, .Width = width, .Height = height}});
 }
 
+HeadlessWindowSystem& HeadlessWindowSystem::Rescale(int scale, WindowId window) {
+  return Push({.event = RawEvent{.kind = RawEvent::Kind::Rescale, .Window = window, .Scale = scale}});
+}
+
 HeadlessWindowSystem& HeadlessWindowSystem::CloseBox(std::optional<WindowId> window) {
   RawEvent e{.kind = RawEvent::Kind::CloseRequest, .Window = window.value_or(0)};
   return Push({.event = e, .toFocused = !window});

@@ -60,6 +60,8 @@ class HeadlessWindowSystem : public WindowSystem {
   HeadlessWindowSystem& Wheel(int notches, WindowId window = 1);
   // The window's inside took a new size (the player resized or maximised it).
   HeadlessWindowSystem& Resize(int width, int height, WindowId window = 1);
+  // The window went to a screen where it is shown at `scale` device pixels per layout pixel.
+  HeadlessWindowSystem& Rescale(int scale, WindowId window = 1);
   HeadlessWindowSystem& CloseBox(std::optional<WindowId> window = std::nullopt);
   HeadlessWindowSystem& Activate(std::optional<WindowId> window = std::nullopt);
   // Another program destroyed the window.

@@ -36,6 +36,10 @@ class LoopWindow {
   virtual void Resized(int clientWidth, int clientHeight) = 0;
   // The window system lost the window's pixels.
   virtual void Exposed() = 0;
+  // Device pixels per layout pixel the window is drawn at.
+  [[nodiscard]] virtual int Scale() const = 0;
+  // The window is shown at another scale from now on: it draws itself anew at it.
+  virtual void Rescaled(int scale) = 0;
   // Ends a mouse capture without a release.
   virtual void CancelCapture() = 0;
 };

@@ -25,15 +25,15 @@ WindowId MessageLoop::CreateWindow(WindowOptions options) {
   return backend_.CreateWindow(options);
 }
 
-int MessageLoop::LayoutSide(int deviceSide) const {
+int MessageLoop::LayoutSide(int deviceSide, int scale) {
   // The client area covers every device pixel, the last layout pixel perhaps in part.
-  return (deviceSide + scale_ - 1) / scale_;
+  return (deviceSide + scale - 1) / scale;
 }
 
 std::optional<TPoint> MessageLoop::ClientSize(WindowId id) const {
   const std::optional<TPoint> size = backend_.ClientSize(id);
   if (!size) return std::nullopt;
-  return TPoint{LayoutSide(size->X), LayoutSide(size->Y)};
+  return TPoint{LayoutSide(size->X, scale_), LayoutSide(size->Y, scale_)};
 }
 
 TPoint MessageLoop::ScreenSize() const {
@@ -108,15 +108,18 @@ void MessageLoop::Guarded(F&& handler) {
 
 RawEvent MessageLoop::ToLayout(RawEvent event) const {
   using Kind = RawEvent::Kind;
+  // Each window's events at the scale it is drawn at.
+  const LoopWindow* window = WindowOf(event.Window);
+  const int scale = window != nullptr ? window->Scale() : scale_;
   if (event.kind == Kind::MouseDown || event.kind == Kind::MouseUp || event.kind == Kind::MouseMove) {
     // A point belongs to the layout pixel whose square holds it; points left
     // of or above the window (while the mouse is captured) round down too.
-    auto floorDiv = [&](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
+    auto floorDiv = [&](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
     event.X = floorDiv(event.X);
     event.Y = floorDiv(event.Y);
   } else if (event.kind == Kind::Resize) {
-    event.Width = LayoutSide(event.Width);
-    event.Height = LayoutSide(event.Height);
+    event.Width = LayoutSide(event.Width, scale);
+    event.Height = LayoutSide(event.Height, scale);
   }
   return event;
 }
@@ -142,6 +145,10 @@ void MessageLoop::Dispatch(const RawEvent& event) {
   }
   if (event.kind == Kind::Expose) {
     window->Exposed();
+    return;
+  }
+  if (event.kind == Kind::Rescale) {
+    if (event.Scale >= 1) window->Rescaled(event.Scale);
     return;
   }
   if (event.kind == Kind::Destroyed) {
@@ -171,6 +178,7 @@ void MessageLoop::Route(LoopWindow& window, const RawEvent& event) {
     case Kind::CloseRequest: window.Close(); break;
     case Kind::Resize:
     case Kind::Expose:
+    case Kind::Rescale:
     case Kind::Activate:
     case Kind::Destroyed:
     case Kind::Quit: break;

@@ -26,7 +26,9 @@ class MessageLoop {
 
   [[nodiscard]] WindowSystem& Backend() const { return backend_; }
   [[nodiscard]] Millis Now() const { return backend_.Now(); }
-  // Device pixels per layout pixel, fixed at start from the desktop's density.
+  // Device pixels per layout pixel, fixed at start from the desktop's
+  // density: windows are made at it, and one that goes to a screen of
+  // another density is drawn at that screen's from then on.
   [[nodiscard]] int Scale() const { return scale_; }
   // Creates a top-level window from options in layout pixels.
   WindowId CreateWindow(WindowOptions options);
@@ -79,8 +81,8 @@ class MessageLoop {
   void Dispatch(const RawEvent& event);
   // Device positions and sizes in an event, in layout pixels.
   [[nodiscard]] RawEvent ToLayout(RawEvent event) const;
-  // The layout pixels a client side of `deviceSide` device pixels shows.
-  [[nodiscard]] int LayoutSide(int deviceSide) const;
+  // The layout pixels a client side of `deviceSide` device pixels shows at `scale`.
+  [[nodiscard]] static int LayoutSide(int deviceSide, int scale);
   static void Route(LoopWindow& window, const RawEvent& event);
   // Ends the mouse capture of every window but `except`.
   void CancelCaptures(const LoopWindow* except);

@@ -29,6 +29,9 @@ struct RawEvent {
     Activate,      // the window received the keyboard focus
     Resize,        // new client size in Width, Height
     Expose,        // the window system lost the window's pixels: repaint all
+    Rescale,       // Scale: the window is now shown at that many device
+                   // pixels per layout pixel (it went to a screen of another
+                   // density); its layout size stays
     Quit,          // the process was asked to end (a signal)
     Destroyed,     // another program destroyed the window: it is gone, the
                    // window system forgets it, and its id only still serves
@@ -48,6 +51,7 @@ struct RawEvent {
   Millis Time{0};  // when a press happened, on the clock of Now()
   int Width = 0;
   int Height = 0;
+  int Scale = 0;
 };
 
 struct WindowOptions {
@@ -104,7 +108,9 @@ class WindowSystem {
   // Keeps the mouse's input for the window while a button is held outside it.
   virtual void CaptureMouse(WindowId /*id*/, bool /*on*/) {}
   virtual void SetClipboardText(const std::string& /*text*/) {}
-  // The desktop's logical density.
+  // The desktop's logical density when the program starts: windows are made
+  // at its factor, and a window that goes to a screen of another density
+  // gets a Rescale event.
   [[nodiscard]] virtual int PixelsPerInch() const { return 96; }
   // The window's client area in device pixels, where the window system rather
   // than the options decided it; nothing where it is the options' client size.

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <libdecor.h>
 #include <wayland-client.h>
+#include <fractional-scale-v1-client-protocol.h>
+#include <viewporter-client-protocol.h>
 #include <xdg-decoration-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 
@@ -81,14 +83,21 @@ struct WaylandWindowSystem::Listeners {
     } else if (is(zxdg_decoration_manager_v1_interface) && self.decorations_ == nullptr) {
       self.decorations_ =
           Bind<zxdg_decoration_manager_v1>(registry, name, zxdg_decoration_manager_v1_interface, version, 1);
+    } else if (is(wp_fractional_scale_manager_v1_interface) && self.fractionalScales_ == nullptr) {
+      self.fractionalScales_ = Bind<wp_fractional_scale_manager_v1>(
+          registry, name, wp_fractional_scale_manager_v1_interface, version, 1);
+    } else if (is(wp_viewporter_interface) && self.viewporter_ == nullptr) {
+      self.viewporter_ = Bind<wp_viewporter>(registry, name, wp_viewporter_interface, version, 1);
     }
     // The seat may come before or after the data device manager.
     if (self.seat_ != nullptr && self.dataDevices_ != nullptr)
       self.clipboard_.Attach(self.dataDevices_, self.seat_);
   }
   static void GlobalRemove(void* data, wl_registry* /*registry*/, std::uint32_t name) {
-    std::erase_if(Self(data).outputs_, [&](const Output& o) {
+    WaylandWindowSystem& self = Self(data);
+    std::erase_if(self.outputs_, [&](const Output& o) {
       if (o.Name != name) return false;
+      self.OutputGone(o.Proxy);
       wl_output_destroy(o.Proxy);
       return true;
     });
@@ -114,7 +123,8 @@ struct WaylandWindowSystem::Listeners {
     if (Output* o = OutputOf(data, proxy); o != nullptr && (flags & WL_OUTPUT_MODE_CURRENT) != 0)
       o->Mode = {width, height};
   }
-  static void OutputDone(void* /*data*/, wl_output* /*output*/) {}
+  // What changed of an output is done: windows on it follow its scale.
+  static void OutputDone(void* data, wl_output* output) { Self(data).OutputChanged(output); }
   static void OutputScale(void* data, wl_output* proxy, std::int32_t factor) {
     if (Output* o = OutputOf(data, proxy)) o->Scale = std::max(1, factor);
   }
@@ -179,11 +189,11 @@ struct WaylandWindowSystem::Listeners {
         window->Resizable && libdecor_configuration_get_content_size(configuration, frame, &width, &height);
     window->Asked = asked ? TPoint{width, height} : TPoint{};
     // The content keeps its size unless the compositor asks for another.
-    libdecor_state* state = libdecor_state_new(asked ? width : window->Device.X / self.scale_,
-                                               asked ? height : window->Device.Y / self.scale_);
+    libdecor_state* state =
+        libdecor_state_new(asked ? width : window->Size.X, asked ? height : window->Size.Y);
     libdecor_frame_commit(frame, state, configuration);
     libdecor_state_free(state);
-    if (!window->Resizable && !window->Configured) FixFrameSize(self, *window);
+    if (!window->Resizable && !window->Configured) FixFrameSize(*window);
     self.Configured(*window);
   }
   // Without resizing libdecor holds a frame at its content's size, which
@@ -191,11 +201,11 @@ struct WaylandWindowSystem::Listeners {
   // room for its title bar (128 x 72 for the cairo one): below it, a short
   // box's, it reports an error and never shows the window. Such a window
   // keeps the capability, and its size all the same (FrameConfigure).
-  static void FixFrameSize(const WaylandWindowSystem& self, const Window& window) {
+  static void FixFrameSize(const Window& window) {
     int width = 0;
     int height = 0;
     libdecor_frame_get_min_content_size(window.Frame, &width, &height);
-    if (window.Device.X / self.scale_ >= width && window.Device.Y / self.scale_ >= height)
+    if (window.Size.X >= width && window.Size.Y >= height)
       libdecor_frame_unset_capabilities(window.Frame, LIBDECOR_ACTION_RESIZE);
   }
   static void FrameClose(libdecor_frame* frame, void* data) {
@@ -262,6 +272,12 @@ struct WaylandWindowSystem::Listeners {
                             wl_array* /*keys*/) {
     WaylandWindowSystem& self = Self(data);
     Window* window = self.FindSurface(surface);
+    // A surface of the game's that is none of its windows is part of a frame
+    // libdecor draws: a compositor may give the keyboard to it (weston 10
+    // does, for a click on a title bar). Keys then go to the newest window,
+    // the one that takes input while a box is open over the others.
+    if (window == nullptr && surface != nullptr && self.decor_ != nullptr && !self.windows_.empty())
+      window = self.windows_.rbegin()->second.get();
     self.keyboardWindow_ = window != nullptr ? window->Id : 0;
     self.inputSerial_ = serial;
     if (window != nullptr) self.Queue({.kind = RawEvent::Kind::Activate, .Window = window->Id});
@@ -299,8 +315,9 @@ struct WaylandWindowSystem::Listeners {
                                                   .repeat_info = RepeatInfo};
 
   static void PointerAt(WaylandWindowSystem& self, wl_fixed_t x, wl_fixed_t y) {
-    self.pointerAt_ = {static_cast<int>(std::floor(wl_fixed_to_double(x) * self.scale_)),
-                       static_cast<int>(std::floor(wl_fixed_to_double(y) * self.scale_))};
+    const int factor = self.FactorOf(self.pointerWindow_);
+    self.pointerAt_ = {static_cast<int>(std::floor(wl_fixed_to_double(x) * factor)),
+                       static_cast<int>(std::floor(wl_fixed_to_double(y) * factor))};
   }
   static void PointerEnter(void* data, wl_pointer* /*pointer*/, std::uint32_t /*serial*/, wl_surface* surface,
                            wl_fixed_t x, wl_fixed_t y) {
@@ -412,6 +429,8 @@ WaylandWindowSystem::~WaylandWindowSystem() {
   if (pointer_ != nullptr) wl_pointer_destroy(pointer_);
   for (const Output& o : outputs_) wl_output_destroy(o.Proxy);
   if (decorations_ != nullptr) zxdg_decoration_manager_v1_destroy(decorations_);
+  if (fractionalScales_ != nullptr) wp_fractional_scale_manager_v1_destroy(fractionalScales_);
+  if (viewporter_ != nullptr) wp_viewporter_destroy(viewporter_);
   if (dataDevices_ != nullptr) wl_data_device_manager_destroy(dataDevices_);
   if (seat_ != nullptr) wl_seat_destroy(seat_);
   if (wmBase_ != nullptr) xdg_wm_base_destroy(wmBase_);
@@ -457,22 +476,23 @@ WindowId WaylandWindowSystem::CreateWindow(const WindowOptions& options) {
   auto window = std::make_unique<Window>();
   window->Id = nextId_++;
   window->Resizable = options.Resizable;
-  // Whole units of the compositor's: the buffer is that many times the scale.
-  window->Device = {Logical(std::max(1, options.ClientWidth)) * scale_,
-                    Logical(std::max(1, options.ClientHeight)) * scale_};
+  // Whole units of the compositor's, made at the desktop's scale.
+  window->Size = {Logical(std::max(1, options.ClientWidth)), Logical(std::max(1, options.ClientHeight))};
   // A window nothing can be drawn into is an error, never an invisible program.
-  window->Buffers = std::make_unique<SurfaceBuffers>(shm_, window->Device);
+  window->Buffers =
+      std::make_unique<SurfaceBuffers>(shm_, TPoint{window->Size.X * scale_, window->Size.Y * scale_});
   window->Surface = wl_compositor_create_surface(compositor_);
-  wl_surface_set_buffer_scale(window->Surface, scale_);
-  MakeToplevel(*window, options, options.ModalFor ? Find(*options.ModalFor) : nullptr);
+  const Window* owner = options.ModalFor ? Find(*options.ModalFor) : nullptr;
+  WatchScale(*window, owner);
+  MakeToplevel(*window, options, owner);
   const WindowId id = window->Id;
   windows_[id] = std::move(window);
   return id;
 }
 
 void WaylandWindowSystem::MakeToplevel(Window& window, const WindowOptions& options, const Window* owner) {
-  const int width = window.Device.X / scale_;
-  const int height = window.Device.Y / scale_;
+  const int width = window.Size.X;
+  const int height = window.Size.Y;
   if (decor_ != nullptr) {
     window.Frame = libdecor_decorate(decor_, window.Surface,
                                      const_cast<libdecor_frame_interface*>(&Listeners::kFrame), this);
@@ -510,6 +530,7 @@ void WaylandWindowSystem::DestroyWindow(WindowId id) {
   Window& window = *it->second;
   if (window.Frame != nullptr) libdecor_frame_unref(window.Frame);
   if (window.Decoration != nullptr) zxdg_toplevel_decoration_v1_destroy(window.Decoration);
+  ForgetScale(window);
   if (window.Toplevel != nullptr) xdg_toplevel_destroy(window.Toplevel);
   if (window.XdgSurface != nullptr) xdg_surface_destroy(window.XdgSurface);
   wl_surface_destroy(window.Surface);
@@ -547,14 +568,16 @@ void WaylandWindowSystem::Configured(Window& window) {
   // as activated once it is shown, as it would be on a desktop.
   if (first && keyboard_ == nullptr) Queue({.kind = RawEvent::Kind::Activate, .Window = window.Id});
   if (window.Resizable && window.Asked.X > 0 && window.Asked.Y > 0) {
-    const TPoint device{window.Asked.X * scale_, window.Asked.Y * scale_};
-    if (device.X != window.Device.X || device.Y != window.Device.Y) {
-      window.Device = device;
-      Queue({.kind = RawEvent::Kind::Resize, .Window = window.Id, .Width = device.X, .Height = device.Y});
+    if (window.Asked.X != window.Size.X || window.Asked.Y != window.Size.Y) {
+      window.Size = window.Asked;
+      Queue({.kind = RawEvent::Kind::Resize,
+             .Window = window.Id,
+             .Width = window.Size.X * window.Factor,
+             .Height = window.Size.Y * window.Factor});
     }
   }
   if (first && window.Waiting != nullptr) {
-    const TRect all{0, 0, window.Device.X, window.Device.Y};
+    const TRect all{0, 0, window.WaitingSize.X, window.WaitingSize.Y};
     Show(window, std::exchange(window.Waiting, nullptr), std::span(&all, 1));
   } else if (!first) {
     // The answer takes effect with the next commit.
@@ -567,9 +590,11 @@ void WaylandWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::s
   if (window == nullptr) return;
   wl_buffer* buffer = window->Buffers->Prepare(pixels, rects);
   if (buffer == nullptr) return;
+  ShowAtScale(*window, pixels);
   // Before the first configure nothing may be attached: the buffer waits.
   if (!window->Configured) {
     window->Waiting = buffer;
+    window->WaitingSize = {pixels.DeviceWidth(), pixels.DeviceHeight()};
     return;
   }
   Show(*window, buffer, rects);

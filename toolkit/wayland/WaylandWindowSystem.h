@@ -40,6 +40,10 @@ struct zxdg_decoration_manager_v1;
 struct zxdg_toplevel_decoration_v1;
 struct libdecor;
 struct libdecor_frame;
+struct wp_fractional_scale_manager_v1;
+struct wp_fractional_scale_v1;
+struct wp_viewport;
+struct wp_viewporter;
 
 class WaylandWindowSystem : public WindowSystem {
  public:
@@ -65,6 +69,8 @@ class WaylandWindowSystem : public WindowSystem {
   // The compositor's events, handled by static functions of this (in
   // WaylandWindowSystem.cpp) that see its members.
   struct Listeners;
+  // Those telling a window's scale (WaylandWindowScale.cpp).
+  struct ScaleListeners;
 
   struct Output {
     wl_output* Proxy = nullptr;
@@ -82,7 +88,18 @@ class WaylandWindowSystem : public WindowSystem {
     // xdg surface and toplevel.
     libdecor_frame* Frame = nullptr;
     std::unique_ptr<SurfaceBuffers> Buffers;
-    TPoint Device;  // the client area in device pixels
+    TPoint Size;  // the client area in the compositor's units
+    // Device pixels per unit the window is drawn at: the scale of the
+    // outputs it is on, or the whole one above the fractional scale the
+    // compositor prefers for it.
+    int Factor = 1;
+    std::vector<wl_output*> Entered;  // the outputs it is shown on
+    // Where the compositor offers fractional scales: the window's preferred
+    // scale, and its pixels shown at its size in units whatever their number.
+    wp_fractional_scale_v1* Fractional = nullptr;
+    wp_viewport* Viewport = nullptr;
+    int BufferScale = 1;  // as the surface was last told
+    TPoint ShownSize;     // the viewport's size, as it was last told
     bool Resizable = false;
     bool Shown = false;
     bool Configured = false;  // the compositor's first configure was answered
@@ -90,6 +107,7 @@ class WaylandWindowSystem : public WindowSystem {
     TPoint Asked;
     // A buffer brought up to date before the first configure, shown once it comes.
     wl_buffer* Waiting = nullptr;
+    TPoint WaitingSize;  // its device pixels
   };
 
   // Sends what was asked and waits until the compositor has answered all of
@@ -107,6 +125,22 @@ class WaylandWindowSystem : public WindowSystem {
   // Attaches `buffer` to the window's surface with `rects` as damage and commits.
   void Show(Window& window, wl_buffer* buffer, std::span<const TRect> rects);
   void Queue(const RawEvent& event) { events_.push_back(event); }
+
+  // Scale (WaylandWindowScale.cpp).
+  // Follows the window's scale from now on, starting at its owner's or the desktop's.
+  void WatchScale(Window& window, const Window* owner);
+  void ForgetScale(Window& window);
+  // The window is drawn at `factor` from now on: the loop hears of it.
+  void SetFactor(Window& window, int factor);
+  // The largest scale of the outputs the window is on, where it is on any.
+  void FollowOutputs(Window& window);
+  // An output changed its scale, or went.
+  void OutputChanged(const wl_output* output);
+  void OutputGone(const wl_output* output);
+  // Tells the surface the scale of `pixels`, before they are attached.
+  void ShowAtScale(Window& window, const Framebuffer& pixels);
+  // Device pixels per unit for input to the window `id`.
+  [[nodiscard]] int FactorOf(WindowId id) const;
   // The failure that ends the program once the connection is gone.
   [[nodiscard]] EWindowSystemError ConnectionLost() const;
 
@@ -135,6 +169,8 @@ class WaylandWindowSystem : public WindowSystem {
   wl_pointer* pointer_ = nullptr;
   wl_data_device_manager* dataDevices_ = nullptr;
   zxdg_decoration_manager_v1* decorations_ = nullptr;
+  wp_fractional_scale_manager_v1* fractionalScales_ = nullptr;
+  wp_viewporter* viewporter_ = nullptr;
   libdecor* decor_ = nullptr;
   std::vector<Output> outputs_;
   std::map<WindowId, std::unique_ptr<Window>> windows_;
@@ -142,7 +178,8 @@ class WaylandWindowSystem : public WindowSystem {
   std::deque<RawEvent> events_;
   WaylandKeyboard keys_;
   WaylandClipboard clipboard_;
-  // Device pixels per unit of the compositor's (its largest output scale).
+  // Device pixels per unit of the compositor's at start (its largest output
+  // scale): windows are made at it.
   int scale_ = 1;
   // Where input goes: the window with the keyboard focus, and the one under the pointer.
   WindowId keyboardWindow_ = 0;

@@ -51,7 +51,7 @@ void TWindow::CreateHandle() {
   // known before the first paint.
   const TPoint client =
       Loop().ClientSize(*handle_).value_or(TPoint{options.ClientWidth, options.ClientHeight});
-  framebuffer_ = NewFramebuffer(DrawableSize(client.X, client.Y), Loop().Scale());
+  framebuffer_ = NewFramebuffer(DrawableSize(client.X, client.Y, Loop().Scale()), Loop().Scale());
   InvalidateRect(framebuffer_.Bounds());
   FramebufferResized();
 }
@@ -69,10 +69,10 @@ void TWindow::DestroyHandle() {
   Backend().DestroyWindow(id);
 }
 
-TPoint TWindow::DrawableSize(int clientWidth, int clientHeight) const {
+TPoint TWindow::DrawableSize(int clientWidth, int clientHeight, int scale) {
   // The framebuffer grows no further than kMaxDeviceSide; beyond it the
   // window shows nothing of its controls.
-  const int maxSide = kMaxDeviceSide / Loop().Scale();
+  const int maxSide = kMaxDeviceSide / scale;
   return {std::clamp(clientWidth, 0, maxSide), std::clamp(clientHeight, 0, maxSide)};
 }
 
@@ -236,7 +236,7 @@ void TWindow::CaptureMouse(bool on) {
 }
 
 void TWindow::Resized(int clientWidth, int clientHeight) {
-  const TPoint size = DrawableSize(clientWidth, clientHeight);
+  const TPoint size = DrawableSize(clientWidth, clientHeight, framebuffer_.Scale());
   if (size.X == framebuffer_.Width() && size.Y == framebuffer_.Height()) return;
   // When memory runs out, the window keeps the framebuffer it has (unless it
   // was in the window system's memory), and the failure goes to the error
@@ -244,4 +244,14 @@ void TWindow::Resized(int clientWidth, int clientHeight) {
   framebuffer_ = NewFramebuffer(size, framebuffer_.Scale());
   InvalidateRect(framebuffer_.Bounds());
   FramebufferResized();
+}
+
+void TWindow::Rescaled(int scale) {
+  if (!handle_ || scale == framebuffer_.Scale()) return;
+  const TPoint size = DrawableSize(framebuffer_.Width(), framebuffer_.Height(), scale);
+  const bool resized = size.X != framebuffer_.Width() || size.Y != framebuffer_.Height();
+  // As when resized, a window out of memory keeps the framebuffer it has.
+  framebuffer_ = NewFramebuffer(size, scale);
+  InvalidateRect(framebuffer_.Bounds());
+  if (resized) FramebufferResized();
 }

@@ -83,6 +83,8 @@ class TWindow : public TComponent, public LoopWindow, public ControlHost {
   void Activated() override {}
   void Resized(int clientWidth, int clientHeight) override;
   void Exposed() override { InvalidateRect(framebuffer_.Bounds()); }
+  [[nodiscard]] int Scale() const override { return framebuffer_.Scale(); }
+  void Rescaled(int scale) override;
   [[nodiscard]] bool HasCapture() const { return capture_.has_value(); }
   // The pressed control lets go.
   void CancelCapture() override;
@@ -111,8 +113,8 @@ class TWindow : public TComponent, public LoopWindow, public ControlHost {
   void DestroyHandle();
   // Leaves the modal loop: the native window goes, the focus goes back.
   void EndModal();
-  // The part of a client area of the given size that the window draws.
-  [[nodiscard]] TPoint DrawableSize(int clientWidth, int clientHeight) const;
+  // The part of a client area of the given size that the window draws at `scale`.
+  [[nodiscard]] static TPoint DrawableSize(int clientWidth, int clientHeight, int scale);
   // A framebuffer of `size` layout pixels, in the window system's memory
   // where it offers some.
   [[nodiscard]] Framebuffer NewFramebuffer(TPoint size, int scale);

@@ -42,6 +42,8 @@ class CountingWindow : public LoopWindow {
   void Activated() override { ++activations; }
   void Resized(int /*clientWidth*/, int /*clientHeight*/) override {}
   void Exposed() override {}
+  [[nodiscard]] int Scale() const override { return 1; }
+  void Rescaled(int /*scale*/) override {}
   void CancelCapture() override {}
 
   int activations = 0;
