@@ -338,7 +338,9 @@ start_kwin() {
     --socket wayland-kwin --width 1600 --height 1000 --scale "$scale" --no-lockscreen >"$dir/kwin.log" 2>&1 &
   KWIN_PID=$!
   export WAYLAND_DISPLAY=wayland-kwin
-  wait_until 20 kwin_answers || skip "KWin did not start: $(grep -v '^ ' "$dir/kwin.log" | tail -n 3 | tr -s '\n' ' ' | cut -c1-300)"
+  # (A KWin that ended is not waited for.)
+  { wait_until 20 eval 'kwin_answers || ! kill -0 "$KWIN_PID" 2>/dev/null' && kwin_answers; } ||
+    skip "KWin did not start: $(grep -v '^ ' "$dir/kwin.log" | tail -n 3 | tr -s '\n' ' ' | cut -c1-300)"
   unset DISPLAY SDL_VIDEODRIVER
   WINDOW_SYSTEM=kwin
   start_input
@@ -346,7 +348,7 @@ start_kwin() {
 
 # Succeeds once KWin lists its windows and its screenshot service is on the bus.
 kwin_answers() {
-  kill -0 "$KWIN_PID" 2>/dev/null && [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] &&
+  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] &&
     "$KWIN_WINDOWS" >/dev/null 2>&1 &&
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
       org.freedesktop.DBus.NameHasOwner string:org.kde.KWin.ScreenShot2 2>/dev/null | grep -q 'boolean true'
