@@ -1,9 +1,10 @@
 # Helpers for the end-to-end tests on Wayland, sourced after lib.sh: a private
-# headless sway, the game as its client, keys and clicks through one virtual
-# keyboard and pointer.
-# Windows are sway's containers, named by their con id; lib.sh's
-# window_named, keys_to and box_text come here while sway runs, so that
-# await_window, answer_box and play.sh work here unchanged.
+# headless sway (or weston, or KWin), the game as its client, keys and clicks
+# through one virtual keyboard and pointer.
+# Windows are sway's containers, named by their con id (KWin's windows by
+# their UUID); lib.sh's window_named, keys_to and box_text come here while
+# sway (or KWin) runs, so that await_window, answer_box and play.sh work here
+# unchanged.
 
 # Path of wayland_input (tests/e2e/wayland_input.cpp).
 WAYLAND_INPUT=${WAYLAND_INPUT:?path of the wayland_input program}
@@ -308,13 +309,15 @@ KWIN_WINDOWS=${KWIN_WINDOWS:-}
 KWIN_SCREENSHOT="$(dirname "${BASH_SOURCE[0]}")/kwin_screenshot.py"
 KWIN_PID=
 KWIN_BUS_PID=
+# The size of KWin's output in the compositor's units.
+KWIN_WIDTH=1600 KWIN_HEIGHT=1000
 
-# Starts KWin on a virtual output of 1600 x 1000 at scale $1 (1 unless
-# given), in a runtime directory of its own with a session bus of its own,
-# and wayland_input, which types and clicks through KWin's fake input;
-# exports what clients need to reach it. KWin frames no window here (it has
-# no decoration theme installed), so a window's rectangle is its content.
-# Its window list (kwin_windows), fake input, clipboard reader and
+# Starts KWin on a virtual output of KWIN_WIDTH x KWIN_HEIGHT at scale $1
+# (1 unless given), in a runtime directory of its own with a session bus of
+# its own, and wayland_input, which types and clicks through KWin's fake
+# input; exports what clients need to reach it. KWin frames no window here
+# (it has no decoration theme installed), so a window's rectangle is its
+# content. Its window list (kwin_windows), fake input, clipboard reader and
 # screenshots are let in without asking. Where KWin cannot be started the
 # test is skipped, except in CI.
 start_kwin() {
@@ -335,7 +338,7 @@ start_kwin() {
   wait_until 20 eval '[ -S "$dir/run/bus" ]' || skip "the session bus did not start: $(tr -s '\n' ' ' <"$dir/bus.log" | cut -c1-300)"
   env -i PATH="$PATH" HOME="$dir/home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
     KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$dir/kwin_wayland" --virtual \
-    --socket wayland-kwin --width 1600 --height 1000 --scale "$scale" --no-lockscreen >"$dir/kwin.log" 2>&1 &
+    --socket wayland-kwin --width "$KWIN_WIDTH" --height "$KWIN_HEIGHT" --scale "$scale" --no-lockscreen >"$dir/kwin.log" 2>&1 &
   KWIN_PID=$!
   export WAYLAND_DISPLAY=wayland-kwin
   # (A KWin that ended is not waited for.)
@@ -395,9 +398,9 @@ kwin_box_text() { wayland_box_text "$@"; }
 # fake pointer moves in the layout's coordinates).
 kwin_click_in() {
   local x y
-  read -r x y < <(kwin_windows | awk -v id="$1" '$1 == id { print $3, $4 }')
+  read -r x y < <(kwin_windows | awk -v id="$1" '$1 == id { print $3, $4 }') || true
   [ -n "$x" ] || fail "KWin shows no window $1"
-  send_input "click=$((x + $2)),$((y + $3)),1600,1000"
+  send_input "click=$((x + $2)),$((y + $3)),$KWIN_WIDTH,$KWIN_HEIGHT"
 }
 
 # Saves window $1's content as $2, at the output's pixels.
