@@ -28,15 +28,22 @@ game=(g++ make cmake pkg-config ccache libsdl2-dev libfreetype-dev libx11-dev zl
 demo=(xvfb xdotool x11-xserver-utils imagemagick)
 # What cpack needs to find the package's dependencies: dpkg-shlibdeps, file.
 package=("${game[@]}" dpkg-dev file)
-# clang-format and clang-tidy, the headers of everything the sources use, and
-# jq to read the compile commands.
-lint=("${game[@]}" libgtest-dev libxtst-dev libbenchmark-dev clang-format-14 clang-tidy-14 jq)
+# clang-format and clang-tidy, the headers of everything the sources use (and
+# the KWin protocols' descriptions, which the test tools' are generated
+# from), and jq to read the compile commands.
+lint=("${game[@]}" libgtest-dev libxtst-dev libbenchmark-dev plasma-wayland-protocols clang-format-14 clang-tidy-14
+  jq)
 # The end-to-end tests on Wayland: a headless compositor (sway), screenshots
 # (grim), its clipboard (wl-clipboard), jq to read its window tree, and the
 # virtual keyboard's client (wayland-scanner, xkbcommon); weston, a second
 # headless compositor that offers no server-side decorations, so the window
-# frames libdecor draws are tried there.
-wayland=(sway grim wl-clipboard jq libwayland-bin libxkbcommon-dev weston)
+# frames libdecor draws are tried there; KWin, the one compositor here that
+# offers fractional scales (and viewports), on a session bus of its own
+# (dbus-daemon, dbus-send), typed into through its fake input and its windows
+# listed through its window management (the protocols' descriptions), and
+# its screenshots taken over the bus by Python.
+wayland=(sway grim wl-clipboard jq libwayland-bin libxkbcommon-dev weston kwin-wayland plasma-wayland-protocols
+  dbus-daemon dbus-bin python3-dbus)
 # The game and its test tools (the benchmarks are built with them), valgrind's
 # callgrind, strace, Google Benchmark and jq to read its results, and what
 # the game on Wayland is measured with.

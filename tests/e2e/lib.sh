@@ -109,17 +109,23 @@ wait_until() {
   done
 }
 
+# Settings (NAME=VALUE) given to the game alone, not to the tools that drive it.
+GAME_ENV=()
+
 # Starts the game (or the program given) in the background.
 start_game() {
   local program=${1:-$GAME}
   unset SDL_VIDEODRIVER
-  ${RUN_WITH:+"$RUN_WITH"} "$program" >"$GAME_LOG" 2>&1 &
+  local with=()
+  [ ${#GAME_ENV[@]} -eq 0 ] || with=(env "${GAME_ENV[@]}")
+  "${with[@]}" ${RUN_WITH:+"$RUN_WITH"} "$program" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
 }
 
-# The window system the functions below act on: x11 (start_xvfb) or wayland
-# (start_sway, wayland_lib.sh). Each has its own way to find a window by its
-# title, to type keys into one and to read a box's text.
+# The window system the functions below act on: x11 (start_xvfb), wayland
+# (start_sway, wayland_lib.sh), weston or kwin (start_nested_weston,
+# start_kwin). Each has its own way to find a window by its title, to type
+# keys into one and to read a box's text.
 WINDOW_SYSTEM=x11
 window_named() { "${WINDOW_SYSTEM}_window_named" "$@"; }
 keys_to() { "${WINDOW_SYSTEM}_keys_to" "$@"; }

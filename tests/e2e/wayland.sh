@@ -79,8 +79,9 @@ case_terminate_signal() {
   expect_exit 0
 }
 
-# Saves the game's start screen on X at $1 dpi as $2.
-x11_start_screen() {
+# Saves the start screen on X at $1 dpi as $2, under an Xvfb of its own,
+# which is stopped again.
+save_x11_start_screen() {
   start_xvfb "$1"
   start_past_greeting
   settled_picture "$GAME_WINDOW" x_window_picture "$2"
@@ -93,7 +94,7 @@ x11_start_screen() {
 # on X at k times 96 dpi.
 case_start_screen() {
   local k=${START_SCREEN_SCALE:?output scale} x11="$WORK/x11.png" wayland="$WORK/wayland.png"
-  x11_start_screen "$((96 * k))" "$x11"
+  save_x11_start_screen "$((96 * k))" "$x11"
   start_sway "$k"
   start_past_greeting
   settled_picture "$GAME_WINDOW" window_screenshot "$wayland"
@@ -111,7 +112,7 @@ case_start_screen() {
 # an output of scale 1, what it showed at 1 before.
 case_rescaled() {
   local x11="$WORK/x11.png" before="$WORK/before.png" wayland="$WORK/wayland.png" differing
-  x11_start_screen 192 "$x11"
+  save_x11_start_screen 192 "$x11"
   start_sway 1
   start_past_greeting
   settled_picture "$GAME_WINDOW" window_screenshot "$before"
@@ -139,32 +140,63 @@ shows_at_scale() {
     differing=$(pixels_differing "$expected" "$WORK/now.png"); [ "$differing" = 0 ]'
 }
 
+# Checks that picture $1, of the game window at output scale 1.5, is
+# 1110 x 750 pixels and shows picture $2, the start screen on X at 192 dpi,
+# shrunk: it differs from that shrunk to its size only by how the two were
+# shrunk (an RMSE of 0.047 measured under sway, 0.012 under KWin; a picture
+# with something out of place or missing is far off).
+expect_shrunk_start_screen() {
+  local picture=$1 x11=$2 pixels error
+  pixels=$(identify -format '%wx%h' "$picture")
+  [ "$pixels" = 1110x750 ] || fail "at scale 1.5 the window shows $pixels pixels, expected 1110x750"
+  convert "$x11" -resize "$pixels!" "$WORK/shrunk.png"
+  error=$(compare -metric RMSE "$WORK/shrunk.png" "$picture" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+  echo "at scale 1.5: RMSE $error against X's start screen at 192 dpi, shrunk"
+  awk -v e="$error" 'BEGIN { exit !(e != "" && e < 0.06) }' ||
+    fail "at scale 1.5 the start screen is not X's at 192 dpi (RMSE $error)"
+}
+
 # At output scale 1.5 (a compositor without fractional scales, as sway 1.7,
 # asks for buffers at twice the size and shrinks them) the game window has
 # its size in the compositor's units, 1.5 times that in the output's pixels,
-# and shows the start screen on X at 192 dpi, shrunk: it differs from X's
-# picture shrunk to its size only by how the two were shrunk (an RMSE of
-# 0.047 measured; a picture with something out of place or missing is far
-# off).
+# and shows the start screen on X at 192 dpi, shrunk.
 case_fractional_scale() {
   local x11="$WORK/x11.png" wayland="$WORK/wayland.png"
-  x11_start_screen 192 "$x11"
+  save_x11_start_screen 192 "$x11"
   start_sway 1.5
   start_past_greeting
   local size
   size=$(window_field "$GAME_WINDOW" '.rect | "\(.width)x\(.height)"')
   [ "$size" = 740x500 ] || fail "at scale 1.5 the window is $size in the compositor's units, expected 740x500"
   settled_picture "$GAME_WINDOW" window_screenshot "$wayland"
-  local pixels error
-  pixels=$(identify -format '%wx%h' "$wayland")
-  [ "$pixels" = 1110x750 ] || fail "at scale 1.5 the window shows $pixels pixels, expected 1110x750"
-  convert "$x11" -resize "$pixels!" "$WORK/shrunk.png"
-  error=$(compare -metric RMSE "$WORK/shrunk.png" "$wayland" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
-  echo "at scale 1.5: RMSE $error against X's start screen at 192 dpi, shrunk"
-  awk -v e="$error" 'BEGIN { exit !(e != "" && e < 0.06) }' ||
-    fail "at scale 1.5 the start screen is not X's at 192 dpi (RMSE $error)"
+  expect_shrunk_start_screen "$wayland" "$x11"
   keys_to "$GAME_WINDOW" alt+F4
   expect_exit 0
+}
+
+# The same under KWin, which offers fractional scales (and viewports): the
+# game window is 740 x 500 in the compositor's units and shows X's start
+# screen at 192 dpi shrunk to 1110 x 750 pixels; a click lands where it was
+# made, on the hero. The game asked for its fractional scale and had its
+# buffer shown at the window's size, as its requests that libwayland logs
+# show.
+case_kwin_fractional_scale() {
+  local x11="$WORK/x11.png" wayland="$WORK/wayland.png"
+  save_x11_start_screen 192 "$x11"
+  start_kwin 1.5
+  GAME_ENV=(WAYLAND_DEBUG=1)
+  start_past_greeting
+  local size
+  size=$(kwin_window_field "$GAME_WINDOW" 5)x$(kwin_window_field "$GAME_WINDOW" 6)
+  [ "$size" = 740x500 ] || fail "at scale 1.5 the window is $size in the compositor's units, expected 740x500"
+  settled_picture "$GAME_WINDOW" kwin_window_screenshot "$wayland"
+  expect_shrunk_start_screen "$wayland" "$x11"
+  click_in "$GAME_WINDOW" 50 100
+  answer_box Kunoferch "Hohihiho Ich werde werde gekitzelt!"
+  keys_to "$GAME_WINDOW" alt+F4
+  expect_exit 0
+  uses_fractional_scale ||
+    fail "the game did not ask for its fractional scale or show its buffer at 740 x 500 through a viewport"
 }
 
 # Without shared memory for its windows' pixels (no file may grow: the

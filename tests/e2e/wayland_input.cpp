@@ -1,31 +1,36 @@
 // Types keys and clicks into a Wayland compositor through one virtual
 // keyboard and one virtual pointer that live as long as this program, as real
-// ones do (a keyboard per key makes clients load a keymap per key). Each line
+// ones do (a keyboard per key makes clients load a keymap per key); where the
+// compositor offers no virtual keyboard but KWin's fake input, through that
+// one device, which KWin gives its own keymap (US, as here). Each line
 // of standard input is a list of keys named as xdotool names them ("Right",
 // "space", "alt+F4"), keys pressed or released alone ("down=Right",
 // "up=Right"), pointer moves "move=X,Y,W,H" (to (X, Y) of the compositor's
 // W x H layout) and clicks "click=X,Y,W,H" (the left button there); once the
 // compositor has taken them all, "ok" is printed. Ends at the end of input.
+// KWin's fake pointer moves in the layout's coordinates: W and H are not
+// needed there.
 // Usage: wayland_input   (with WAYLAND_DISPLAY set)
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
-#include <linux/input-event-codes.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "fake-input-client-protocol.h"
+#include "input_devices.hpp"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
+#include "wayland_connect.hpp"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 namespace {
@@ -34,10 +39,10 @@ struct Globals {
   wl_seat* seat = nullptr;
   zwp_virtual_keyboard_manager_v1* keyboards = nullptr;
   zwlr_virtual_pointer_manager_v1* pointers = nullptr;
+  org_kde_kwin_fake_input* fakeInput = nullptr;
 };
 
-void GlobalAdded(void* data, wl_registry* registry, uint32_t name, const char* interface,
-                 uint32_t /*version*/) {
+void GlobalAdded(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
   auto* globals = static_cast<Globals*>(data);
   if (std::strcmp(interface, wl_seat_interface.name) == 0 && globals->seat == nullptr) {
     globals->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
@@ -47,6 +52,10 @@ void GlobalAdded(void* data, wl_registry* registry, uint32_t name, const char* i
   } else if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
     globals->pointers = static_cast<zwlr_virtual_pointer_manager_v1*>(
         wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+  } else if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 && version >= 4) {
+    // Version 4 is the first with keys.
+    globals->fakeInput = static_cast<org_kde_kwin_fake_input*>(
+        wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4));
   }
 }
 
@@ -59,29 +68,19 @@ int Fail(const std::string& why) {
   return 1;
 }
 
-// Milliseconds of a clock that only goes forward, as input events carry them.
-uint32_t Now() {
-  const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
-  return static_cast<uint32_t>(since.count());
-}
-
-// Moves `pointer` to the position "X,Y,W,H" describes and, if `press`,
+// Moves the pointer to the position "X,Y,W,H" describes and, if `press`,
 // clicks the left button there; false if it describes none.
-bool Point(zwlr_virtual_pointer_v1* pointer, const std::string& where, bool press) {
+bool Point(Devices& devices, const std::string& where, bool press) {
   std::istringstream numbers(where);
   uint32_t x = 0, y = 0, width = 0, height = 0;
   char comma1 = 0, comma2 = 0, comma3 = 0;
   if (!(numbers >> x >> comma1 >> y >> comma2 >> width >> comma3 >> height) || comma1 != ',' ||
       comma2 != ',' || comma3 != ',' || x >= width || y >= height)
     return false;
-  zwlr_virtual_pointer_v1_motion_absolute(pointer, Now(), x, y, width, height);
-  zwlr_virtual_pointer_v1_frame(pointer);
+  devices.Move(x, y, width, height);
   if (!press) return true;
-  for (const uint32_t state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
-    zwlr_virtual_pointer_v1_button(pointer, Now(), BTN_LEFT, state);
-    zwlr_virtual_pointer_v1_frame(pointer);
-  }
+  devices.LeftButton(true);
+  devices.LeftButton(false);
   return true;
 }
 
@@ -120,8 +119,8 @@ std::string KeyName(const std::string& name) {
 
 class Keyboard {
  public:
-  Keyboard(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap)
-      : keyboard_(keyboard), keymap_(keymap), state_(xkb_state_new(keymap)) {}
+  Keyboard(Devices& devices, xkb_keymap* keymap)
+      : devices_(devices), keymap_(keymap), state_(xkb_state_new(keymap)) {}
   ~Keyboard() { xkb_state_unref(state_); }
   Keyboard(const Keyboard&) = delete;
   Keyboard& operator=(const Keyboard&) = delete;
@@ -158,34 +157,55 @@ class Keyboard {
 
   // The key event, then the modifier state it leaves, as a keyboard reports them.
   void Send(xkb_keycode_t code, xkb_key_direction direction) {
-    zwp_virtual_keyboard_v1_key(
-        keyboard_, Now(), code - 8,
-        direction == XKB_KEY_DOWN ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
-    if (xkb_state_update_key(state_, code, direction) != 0) {
-      zwp_virtual_keyboard_v1_modifiers(keyboard_, xkb_state_serialize_mods(state_, XKB_STATE_MODS_DEPRESSED),
-                                        xkb_state_serialize_mods(state_, XKB_STATE_MODS_LATCHED),
-                                        xkb_state_serialize_mods(state_, XKB_STATE_MODS_LOCKED),
-                                        xkb_state_serialize_layout(state_, XKB_STATE_LAYOUT_EFFECTIVE));
-    }
+    devices_.Key(code - 8, direction == XKB_KEY_DOWN);
+    if (xkb_state_update_key(state_, code, direction) != 0) devices_.Modifiers(state_);
   }
 
-  zwp_virtual_keyboard_v1* keyboard_;
+  Devices& devices_;
   xkb_keymap* keymap_;
   xkb_state* state_;
 };
 
 }  // namespace
 
+// The virtual keyboard (given the keymap) and pointer, or else KWin's fake
+// input; null, with why in `error`, where the compositor offers neither.
+std::unique_ptr<Devices> MakeDevices(wl_display* display, const Globals& globals,
+                                     const std::string& keymapText, std::string& error) {
+  if (globals.keyboards != nullptr && globals.pointers != nullptr) {
+    const int fd = KeymapFile(keymapText);
+    if (fd < 0) {
+      error = "cannot hand over the keymap";
+      return nullptr;
+    }
+    zwp_virtual_keyboard_v1* keyboard =
+        zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.keyboards, globals.seat);
+    zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
+                                   static_cast<uint32_t>(keymapText.size() + 1));
+    auto devices = std::make_unique<VirtualDevices>(
+        keyboard, zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat));
+    const bool taken = wl_display_roundtrip(display) >= 0;
+    close(fd);
+    if (taken) return devices;
+    error = "the compositor refused the keyboard or the pointer";
+    return nullptr;
+  }
+  if (globals.fakeInput != nullptr) {
+    org_kde_kwin_fake_input_authenticate(globals.fakeInput, "wayland_input", "end-to-end tests");
+    auto devices = std::make_unique<FakeInputDevices>(globals.fakeInput);
+    if (wl_display_roundtrip(display) >= 0) return devices;
+    error = "the compositor refused the fake input";
+    return nullptr;
+  }
+  error = "the compositor offers neither virtual keyboards and pointers nor fake input";
+  return nullptr;
+}
+
 int main() {
-  wl_display* display = wl_display_connect(nullptr);
-  if (display == nullptr) return Fail("cannot connect to the compositor");
   Globals globals;
-  wl_registry* registry = wl_display_get_registry(display);
-  wl_registry_add_listener(registry, &kRegistryListener, &globals);
-  wl_display_roundtrip(display);
+  wl_display* display = ConnectAndBind(kRegistryListener, &globals);
+  if (display == nullptr) return Fail("cannot connect to the compositor");
   if (globals.seat == nullptr) return Fail("the compositor offers no seat");
-  if (globals.keyboards == nullptr) return Fail("the compositor offers no virtual keyboards");
-  if (globals.pointers == nullptr) return Fail("the compositor offers no virtual pointers");
 
   xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
   const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
@@ -194,21 +214,13 @@ int main() {
   char* text = xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
   const std::string keymapText(text);
   std::free(text);  // NOLINT(cppcoreguidelines-no-malloc): xkbcommon allocates it with malloc
-  const int fd = KeymapFile(keymapText);
-  if (fd < 0) return Fail("cannot hand over the keymap");
-
-  zwp_virtual_keyboard_v1* device =
-      zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.keyboards, globals.seat);
-  zwlr_virtual_pointer_v1* pointer =
-      zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat);
-  zwp_virtual_keyboard_v1_keymap(device, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
-                                 static_cast<uint32_t>(keymapText.size() + 1));
-  if (wl_display_roundtrip(display) < 0) return Fail("the compositor refused the keyboard or the pointer");
-  close(fd);
+  std::string error;
+  std::unique_ptr<Devices> devices = MakeDevices(display, globals, keymapText, error);
+  if (devices == nullptr) return Fail(error);
 
   int result = 0;
   {
-    Keyboard keyboard(device, keymap);
+    Keyboard keyboard(*devices, keymap);
     std::string line;
     while (result == 0 && std::getline(std::cin, line)) {
       std::istringstream inputs(line);
@@ -217,7 +229,7 @@ int main() {
         const std::string argument = input.substr(input.find('=') + 1);
         bool done = false;
         if (input.starts_with("move=") || input.starts_with("click="))
-          done = Point(pointer, argument, input[0] == 'c');
+          done = Point(*devices, argument, input[0] == 'c');
         else if (input.starts_with("down=") || input.starts_with("up="))
           done = keyboard.Hold(argument, input[0] == 'd' ? XKB_KEY_DOWN : XKB_KEY_UP);
         else done = keyboard.Type(input);
@@ -230,8 +242,7 @@ int main() {
       if (result == 0) std::cout << "ok" << std::endl;
     }
   }
-  zwlr_virtual_pointer_v1_destroy(pointer);
-  zwp_virtual_keyboard_v1_destroy(device);
+  devices.reset();
   wl_display_roundtrip(display);
   xkb_keymap_unref(keymap);
   xkb_context_unref(context);

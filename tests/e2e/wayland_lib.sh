@@ -1,9 +1,10 @@
 # Helpers for the end-to-end tests on Wayland, sourced after lib.sh: a private
-# headless sway, the game as its client, keys and clicks through one virtual
-# keyboard and pointer.
-# Windows are sway's containers, named by their con id; lib.sh's
-# window_named, keys_to and box_text come here while sway runs, so that
-# await_window, answer_box and play.sh work here unchanged.
+# headless sway (or weston, or KWin), the game as its client, keys and clicks
+# through one virtual keyboard and pointer.
+# Windows are sway's containers, named by their con id (KWin's windows by
+# their UUID); lib.sh's window_named, keys_to and box_text come here while
+# sway (or KWin) runs, so that await_window, answer_box and play.sh work here
+# unchanged.
 
 # Path of wayland_input (tests/e2e/wayland_input.cpp).
 WAYLAND_INPUT=${WAYLAND_INPUT:?path of the wayland_input program}
@@ -83,14 +84,19 @@ send_input() {
   [ "$answer" = ok ] || fail "wayland_input did not send '$*': $(cat "$WORK/input.log")"
 }
 
-# Ends wayland_input (at the end of its input) and sway.
-stop_sway() {
+# Ends wayland_input (at the end of its input).
+stop_input() {
   if [ -n "$INPUT_OUT" ]; then
     exec {INPUT_IN}>&- {INPUT_OUT}<&-
     INPUT_IN= INPUT_OUT=
     wait "$INPUT_PID" 2>/dev/null || echo "wayland_input ended with exit code $?" >&2
     INPUT_PID=
   fi
+}
+
+# Ends wayland_input and sway.
+stop_sway() {
+  stop_input
   if [ -n "$SWAY_PID" ]; then
     kill "$SWAY_PID" 2>/dev/null || true
     wait "$SWAY_PID" 2>/dev/null || true
@@ -126,18 +132,23 @@ wayland_keys_to() {
 }
 
 # The text of the message box $1, copied with one Ctrl+C: the game offers
-# the clipboard with the serial of that key press.
+# the clipboard with the serial of that key press. (KWin tells a clipboard
+# reader nothing while nothing was ever copied: wl-paste would wait for
+# ever.)
 wayland_box_text() {
   local id=$1
   wl-copy --clear
   keys_to "$id" ctrl+c
   local text=
-  wait_until 10 eval 'text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ]' || fail "nothing copied from the box"
+  wait_until 10 eval 'text=$(timeout 5 wl-paste --no-newline 2>/dev/null); [ -n "$text" ]' ||
+    fail "nothing copied from the box"
   printf '%s' "$text"
 }
 
 # Clicks window $1 at ($2, $3) of its content, in layout pixels.
-click_in() {
+click_in() { "${WINDOW_SYSTEM}_click_in" "$@"; }
+
+wayland_click_in() {
   local x y
   read -r x y < <(window_field "$1" '.rect | "\(.x) \(.y)"')
   send_input "click=$((x + $2)),$((y + $3)),$(layout_size)"
@@ -301,4 +312,118 @@ weston_box_text() {
   wait_until 10 eval 'text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ] && [ "$text" != "$mark" ]' ||
     fail "nothing copied from the box"
   printf '%s' "$text"
+}
+
+# Paths of kwin_windows (tests/e2e/kwin_windows.cpp) and of the screenshot
+# script beside this file; only the KWin cases need them.
+KWIN_WINDOWS=${KWIN_WINDOWS:-}
+KWIN_SCREENSHOT="$(dirname "${BASH_SOURCE[0]}")/kwin_screenshot.py"
+KWIN_PID=
+KWIN_BUS_PID=
+# The size of KWin's output in the compositor's units.
+KWIN_WIDTH=1600 KWIN_HEIGHT=1000
+
+# Starts KWin on a virtual output of KWIN_WIDTH x KWIN_HEIGHT at scale $1
+# (1 unless given), in a runtime directory of its own with a session bus of
+# its own, and wayland_input, which types and clicks through KWin's fake
+# input; exports what clients need to reach it. KWin frames no window here
+# (it has no decoration theme installed), so a window's rectangle is its
+# content. Its window list (kwin_windows), fake input, clipboard reader and
+# screenshots are let in without asking. Where KWin cannot be started the
+# test is skipped, except in CI.
+start_kwin() {
+  local installed scale=${1:-1} dir="$WORK/kwin"
+  installed=$(command -v kwin_wayland) || skip "there is no KWin to start (Debian package kwin-wayland)"
+  [ -n "$KWIN_WINDOWS" ] || fail "KWIN_WINDOWS does not name the kwin_windows program"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  mkdir -m 0700 "$dir/run" "$dir/home"
+  # The installed program carries a file capability, which a container may
+  # not grant: then it cannot be run, and a plain copy can. The copy's name
+  # ends in kwin_wayland, as KWin's own Qt platform plugin asks.
+  cp "$installed" "$dir/kwin_wayland"
+  export XDG_RUNTIME_DIR="$dir/run" DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/run/bus"
+  dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile --nosyslog \
+    >"$dir/bus.log" 2>&1 &
+  KWIN_BUS_PID=$!
+  wait_until 20 eval '[ -S "$dir/run/bus" ]' || skip "the session bus did not start: $(tr -s '\n' ' ' <"$dir/bus.log" | cut -c1-300)"
+  env -i PATH="$PATH" HOME="$dir/home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$dir/kwin_wayland" --virtual \
+    --socket wayland-kwin --width "$KWIN_WIDTH" --height "$KWIN_HEIGHT" --scale "$scale" --no-lockscreen >"$dir/kwin.log" 2>&1 &
+  KWIN_PID=$!
+  export WAYLAND_DISPLAY=wayland-kwin
+  # (A KWin that ended is not waited for.)
+  { wait_until 20 eval 'kwin_answers || ! kill -0 "$KWIN_PID" 2>/dev/null' && kwin_answers; } ||
+    skip "KWin did not start: $(grep -v '^ ' "$dir/kwin.log" | tail -n 3 | tr -s '\n' ' ' | cut -c1-300)"
+  unset DISPLAY SDL_VIDEODRIVER
+  WINDOW_SYSTEM=kwin
+  start_input
+}
+
+# Succeeds once KWin lists its windows and its screenshot service is on the bus.
+kwin_answers() {
+  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] &&
+    "$KWIN_WINDOWS" >/dev/null 2>&1 &&
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.kde.KWin.ScreenShot2 2>/dev/null | grep -q 'boolean true'
+}
+
+# Ends wayland_input, KWin and its session bus.
+stop_kwin() {
+  stop_input
+  local pid
+  for pid in "$KWIN_PID" "$KWIN_BUS_PID"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  KWIN_PID= KWIN_BUS_PID=
+}
+CLEANUP_STEPS+=(stop_kwin)
+
+# KWin's windows, one line each: "UUID ACTIVE X Y WIDTH HEIGHT TITLE".
+kwin_windows() { "$KWIN_WINDOWS"; }
+
+# UUID of the window titled $1, the first made if there are several.
+kwin_window_named() {
+  kwin_windows | awk -v title="$1" '{ id = $1; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ /, "") } $0 == title { print id; exit }'
+}
+
+# Field $2 (2: active, 3 and 4: x and y, 5 and 6: width and height) of window $1.
+kwin_window_field() {
+  kwin_windows | awk -v id="$1" -v field="$2" '$1 == id { print $field }'
+}
+
+# Activates window $1 and types the keys that follow.
+kwin_keys_to() {
+  local id=$1
+  shift
+  "$KWIN_WINDOWS" activate "$id" || fail "cannot activate window $id"
+  wait_until 20 eval '[ "$(kwin_window_field "$id" 2)" = 1 ]' || fail "window $id did not get the focus"
+  send_input "$@"
+}
+
+kwin_box_text() { wayland_box_text "$@"; }
+
+# Clicks window $1 at ($2, $3) of its content, in layout pixels (KWin's
+# fake pointer moves in the layout's coordinates).
+kwin_click_in() {
+  local x y
+  read -r x y < <(kwin_windows | awk -v id="$1" '$1 == id { print $3, $4 }') || true
+  [ -n "$x" ] || fail "KWin shows no window $1"
+  send_input "click=$((x + $2)),$((y + $3)),$KWIN_WIDTH,$KWIN_HEIGHT"
+}
+
+# Saves window $1's content as $2, at the output's pixels.
+kwin_window_screenshot() {
+  /usr/bin/python3 "$KWIN_SCREENSHOT" "$1" "$2" || fail "no screenshot of window $1"
+}
+
+# Succeeds where the game's requests, which libwayland logged in GAME_LOG
+# (WAYLAND_DEBUG=1), show that it asked for its window's fractional scale
+# and had its buffer shown at the window's size of 740 x 500 through a
+# viewport.
+uses_fractional_scale() {
+  grep -Eq -e '-> wp_fractional_scale_manager_v1@[0-9]+\.get_fractional_scale\(' "$GAME_LOG" &&
+    grep -Eq -e '-> wp_viewport@[0-9]+\.set_destination\(740, 500\)' "$GAME_LOG"
 }
