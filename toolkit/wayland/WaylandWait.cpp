@@ -18,6 +18,8 @@ std::optional<RawEvent> WaylandWindowSystem::WaitEvent(std::optional<Millis> dea
     if (!events_.empty()) {
       const RawEvent event = events_.front();
       events_.pop_front();
+      if (event.kind == RawEvent::Kind::Rescale)
+        if (Window* window = Find(event.Window)) window->LoopFactor = event.Scale;
       return event;
     }
     if (auto repeat = DueRepeat()) return repeat;

@@ -60,8 +60,8 @@ void WaylandWindowSystem::WatchScale(Window& window, const Window* owner) {
     wl_surface_set_buffer_scale(window.Surface, scale_);
   }
   // The loop made the window at the desktop's scale.
-  if (window.Factor != scale_)
-    Queue({.kind = RawEvent::Kind::Rescale, .Window = window.Id, .Scale = window.Factor});
+  window.LoopFactor = scale_;
+  if (window.Factor != scale_) SetFactor(window, window.Factor);
 }
 
 void WaylandWindowSystem::ForgetScale(Window& window) {
@@ -72,9 +72,13 @@ void WaylandWindowSystem::ForgetScale(Window& window) {
 }
 
 void WaylandWindowSystem::SetFactor(Window& window, int factor) {
-  if (factor == window.Factor) return;
   window.Factor = factor;
-  Queue({.kind = RawEvent::Kind::Rescale, .Window = window.Id, .Scale = factor});
+  // Only the last of the factors the loop has not yet taken counts (a
+  // compositor may tell a new window its default scale, then its output's).
+  std::erase_if(
+      events_, [&](const RawEvent& e) { return e.kind == RawEvent::Kind::Rescale && e.Window == window.Id; });
+  if (factor != window.LoopFactor)
+    Queue({.kind = RawEvent::Kind::Rescale, .Window = window.Id, .Scale = factor});
 }
 
 void WaylandWindowSystem::FollowOutputs(Window& window) {

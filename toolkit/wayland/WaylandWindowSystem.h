@@ -93,6 +93,7 @@ class WaylandWindowSystem : public WindowSystem {
     // outputs it is on, or the whole one above the fractional scale the
     // compositor prefers for it.
     int Factor = 1;
+    int LoopFactor = 1;               // the one the loop has taken last
     std::vector<wl_output*> Entered;  // the outputs it is shown on
     // Where the compositor offers fractional scales: the window's preferred
     // scale, and its pixels shown at its size in units whatever their number.
