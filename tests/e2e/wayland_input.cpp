@@ -28,10 +28,11 @@
 #include <vector>
 
 #include "fake-input-client-protocol.h"
-#include "input_devices.hpp"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
-#include "wayland_connect.hpp"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+
+#include "tests/e2e/input_devices.hpp"
+#include "tests/e2e/wayland_connect.hpp"
 
 namespace {
 
