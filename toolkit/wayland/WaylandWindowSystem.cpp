@@ -95,12 +95,14 @@ struct WaylandWindowSystem::Listeners {
   }
   static void GlobalRemove(void* data, wl_registry* /*registry*/, std::uint32_t name) {
     WaylandWindowSystem& self = Self(data);
-    std::erase_if(self.outputs_, [&](const Output& o) {
-      if (o.Name != name) return false;
-      self.OutputGone(o.Proxy);
-      wl_output_destroy(o.Proxy);
-      return true;
-    });
+    const auto gone = std::find_if(self.outputs_.begin(), self.outputs_.end(),
+                                   [&](const Output& o) { return o.Name == name; });
+    if (gone == self.outputs_.end()) return;
+    wl_output* proxy = gone->Proxy;
+    self.outputs_.erase(gone);
+    // The windows on it follow the outputs left.
+    self.OutputGone(proxy);
+    wl_output_destroy(proxy);
   }
   static constexpr wl_registry_listener kRegistry{.global = Global, .global_remove = GlobalRemove};
 
