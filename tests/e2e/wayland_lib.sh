@@ -132,15 +132,21 @@ wayland_keys_to() {
 }
 
 # The text of the message box $1, copied with one Ctrl+C: the game offers
-# the clipboard with the serial of that key press. (KWin tells a clipboard
-# reader nothing while nothing was ever copied: wl-paste would wait for
-# ever.)
+# the clipboard with the serial of that key press. The clipboard holds
+# lib.sh's mark first, and the copy is the text that replaces it: under
+# weston, wl-copy sets the clipboard only once it has had the focus (and
+# wl-paste takes it for a moment: keys_to gives it back), so a clipboard
+# merely cleared could be cleared after the copy, or not at all, and show an
+# earlier box's text; under KWin, wl-paste waits for ever on a clipboard
+# never set. (wl-copy serves the mark in the background until the copy
+# replaces it, holding none of this shell's pipes.)
 wayland_box_text() {
-  local id=$1
-  wl-copy --clear
+  local id=$1 text=
+  wl-copy -- "$CLIPBOARD_MARK" >/dev/null 2>&1
+  wait_until 10 eval '[ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$CLIPBOARD_MARK" ]' ||
+    fail "the clipboard cannot be set"
   keys_to "$id" ctrl+c
-  local text=
-  wait_until 10 eval 'text=$(timeout 5 wl-paste --no-newline 2>/dev/null); [ -n "$text" ]' ||
+  wait_until 10 eval 'text=$(timeout 5 wl-paste --no-newline 2>/dev/null); [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ]' ||
     fail "nothing copied from the box"
   printf '%s' "$text"
 }
@@ -297,22 +303,7 @@ weston_keys_to() {
   send_input "$@"
 }
 
-# The text of the message box $1, copied with Ctrl+C and read from weston's
-# clipboard (wl-paste takes the focus for a moment: keys_to gives it back).
-# A mark goes into the clipboard first, and the copy is the text that
-# replaces it: wl-copy, too, sets the clipboard only once it has had the
-# focus, so clearing it could come after the copy, or not at all, and leave
-# an earlier box's text to be read. (wl-copy serves the mark in the
-# background until the copy replaces it, holding none of this shell's pipes.)
-weston_box_text() {
-  local id=$1 text= mark="kunoferch-test-mark-$$-$RANDOM"
-  wl-copy -- "$mark" >/dev/null 2>&1
-  wait_until 10 eval '[ "$(wl-paste --no-newline 2>/dev/null)" = "$mark" ]' || fail "weston's clipboard does not take a mark"
-  keys_to "$id" ctrl+c
-  wait_until 10 eval 'text=$(wl-paste --no-newline 2>/dev/null); [ -n "$text" ] && [ "$text" != "$mark" ]' ||
-    fail "nothing copied from the box"
-  printf '%s' "$text"
-}
+weston_box_text() { wayland_box_text "$@"; }
 
 # Paths of kwin_windows (tests/e2e/kwin_windows.cpp) and of the screenshot
 # script beside this file; only the KWin cases need them.
