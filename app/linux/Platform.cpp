@@ -7,7 +7,7 @@
 
 #include "app/StandardStreams.h"
 #include "toolkit/sdl/SdlBackend.h"
-#include "toolkit/signals/SignalPipe.h"
+#include "toolkit/posix/SignalPipe.h"
 #include "toolkit/wayland/WaylandBackend.h"
 
 namespace {

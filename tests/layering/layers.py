@@ -28,7 +28,8 @@ ALLOWED = {layer: below(layer) for layer in CORE}
 ALLOWED.update({
     "toolkit/embed": below("toolkit/graphics"),
     "toolkit/freetype": below("toolkit/graphics") + ["toolkit/freetype"],
-    "toolkit/signals": ["toolkit/signals"],
+    "toolkit/posix": below("toolkit/base") + ["toolkit/posix"],
+    "toolkit/windows": below("toolkit/base") + ["toolkit/windows"],
     "game": CORE + ["game"],
     "window": CORE + ["game", "window"],
 })
@@ -37,10 +38,10 @@ ALLOWED.update({
 def allowed_for(folder):
     """Any other folder of toolkit/ is a window-system backend: it sees the
     window-system seam and what lies below it, the text rasteriser and the
-    process's signal pipe, which the Linux backends share."""
+    POSIX code the Linux backends share."""
     if folder in ALLOWED:
         return ALLOWED[folder]
-    return below("toolkit/loop") + ["toolkit/freetype", "toolkit/signals", folder]
+    return below("toolkit/loop") + ["toolkit/freetype", "toolkit/posix", folder]
 
 
 def own_folder(path):

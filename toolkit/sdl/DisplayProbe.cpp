@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "toolkit/sdl/CapturedStandardError.h"
+#include "toolkit/posix/CapturedStandardError.h"
 
 namespace {
 

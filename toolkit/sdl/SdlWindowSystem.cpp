@@ -13,7 +13,7 @@
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/Scaling.h"
 #include "toolkit/freetype/BuiltInFont.h"
-#include "toolkit/sdl/CapturedStandardError.h"
+#include "toolkit/posix/CapturedStandardError.h"
 #include "toolkit/sdl/DisplayProbe.h"
 #include "toolkit/sdl/SdlBackend.h"
 #include "toolkit/sdl/VideoDriver.h"

@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "toolkit/loop/WindowSystem.h"
-#include "toolkit/signals/SignalPipe.h"
+#include "toolkit/posix/SignalPipe.h"
 #include "toolkit/sdl/VideoDriver.h"
 #include "toolkit/sdl/WindowCanvas.h"
 #include "toolkit/sdl/X11Connection.h"

@@ -18,7 +18,7 @@
 
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/loop/WindowSystem.h"
-#include "toolkit/signals/SignalPipe.h"
+#include "toolkit/posix/SignalPipe.h"
 #include "toolkit/wayland/SurfaceBuffers.h"
 #include "toolkit/wayland/WaylandClipboard.h"
 #include "toolkit/wayland/WaylandKeyboard.h"

@@ -1,4 +1,4 @@
-#include "toolkit/sdl/CapturedStandardError.h"
+#include "toolkit/posix/CapturedStandardError.h"
 
 #include <fcntl.h>
 #include <unistd.h>

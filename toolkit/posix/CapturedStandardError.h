@@ -1,7 +1,4 @@
 #pragma once
-#ifndef KUNO_BACKEND_SDL
-#error "toolkit/sdl is a window-system backend: only targets linking toolkit_sdl may include its headers"
-#endif
 // Standard error going into a pipe for a while, so that what a library writes
 // there (Xlib and libxcb print a server's refusal) can be read back. Should
 // the process abort meanwhile, what was written is passed on first. One

@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-#include "toolkit/signals/SignalPipe.h"
+#include "toolkit/posix/SignalPipe.h"
 
 TEST(SignalPipeTest, AnEndSignalWakesThePipeOnce) {
   for (const int s : {SIGTERM, SIGINT, SIGHUP}) {

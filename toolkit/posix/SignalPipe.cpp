@@ -1,4 +1,4 @@
-#include "toolkit/signals/SignalPipe.h"
+#include "toolkit/posix/SignalPipe.h"
 
 #include <fcntl.h>
 #include <pthread.h>
