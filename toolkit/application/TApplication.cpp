@@ -31,8 +31,8 @@ void TApplication::AdoptForm(TForm* form) {
 
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
+  // Shown as the main window, it takes the focus.
   mainForm_->Show();
-  loop_.Backend().FocusWindow(*mainForm_->Handle());
   loop_.Run();
 }
 

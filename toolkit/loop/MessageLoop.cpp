@@ -11,7 +11,7 @@
 MessageLoop::MessageLoop(WindowSystem& backend, ErrorReport report)
     : backend_(backend), report_(std::move(report)), scale_(DeviceScale(backend.PixelsPerInch())) {}
 
-WindowId MessageLoop::CreateWindow(WindowOptions options) {
+WindowId MessageLoop::CreateWindow(LoopWindow& window, WindowOptions options) {
   // Layout values far out of any screen stay within int once magnified.
   auto device = [&](int v) {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} * scale_, INT_MIN, INT_MAX));
@@ -22,7 +22,41 @@ WindowId MessageLoop::CreateWindow(WindowOptions options) {
   options.ClientHeight = device(options.ClientHeight);
   options.OuterWidth = device(options.OuterWidth);
   options.OuterHeight = device(options.OuterHeight);
-  return backend_.CreateWindow(options);
+  const WindowId id = backend_.CreateWindow(options);
+  windows_.push_back(&window);
+  return id;
+}
+
+void MessageLoop::DestroyWindow(LoopWindow& window, WindowId id) {
+  std::erase(windows_, &window);
+  // The record forgets a window that goes, also where a modal level keeps it
+  // to restore later.
+  if (focused_ == &window) focused_ = nullptr;
+  for (Modal& m : modal_)
+    if (m.savedFocus == &window) m.savedFocus = nullptr;
+  backend_.DestroyWindow(id);
+}
+
+void MessageLoop::ShowWindow(const LoopWindow& window) {
+  const std::optional<WindowId> id = window.Handle();
+  if (!id) return;
+  backend_.ShowWindow(*id);
+  if (&window == mainWindow_ || (!modal_.empty() && modal_.back().window == &window)) Focus(window);
+}
+
+void MessageLoop::SetIcon(WindowId id, const TIcon& icon) { backend_.SetIcon(id, icon); }
+
+void MessageLoop::CaptureMouse(WindowId id, bool on) { backend_.CaptureMouse(id, on); }
+
+void MessageLoop::SetClipboardText(const std::string& text) { backend_.SetClipboardText(text); }
+
+std::optional<PixelMemory> MessageLoop::WindowPixels(WindowId id, TPoint size, int scale) {
+  return backend_.WindowPixels(id, {size.X * scale, size.Y * scale});
+}
+
+void MessageLoop::Present(WindowId id, const Framebuffer& pixels, std::span<TRect> rects) {
+  for (TRect& r : rects) r = pixels.ToDevice(r);
+  backend_.Present(id, pixels, rects);
 }
 
 int MessageLoop::LayoutSide(int deviceSide, int scale) {
@@ -195,7 +229,7 @@ void MessageLoop::Activate(WindowId id) {
   if (window == nullptr) return;
   if (!modal_.empty()) {
     // A disabled window cannot be activated: the modal window keeps the focus.
-    if (!IsModal(window)) backend_.FocusWindow(*modal_.back().window->Handle());
+    if (!IsModal(window)) Focus(*modal_.back().window);
     return;
   }
   if (focused_ == window) return;
@@ -211,15 +245,6 @@ LoopWindow* MessageLoop::WindowOf(WindowId id) const {
 
 bool MessageLoop::IsModal(const LoopWindow* window) const {
   return std::any_of(modal_.begin(), modal_.end(), [&](const Modal& m) { return m.window == window; });
-}
-
-void MessageLoop::RemoveWindow(LoopWindow* window) {
-  std::erase(windows_, window);
-  // The record forgets a window that goes, also where a modal level keeps it
-  // to restore later.
-  if (focused_ == window) focused_ = nullptr;
-  for (Modal& m : modal_)
-    if (m.savedFocus == window) m.savedFocus = nullptr;
 }
 
 std::vector<LoopWindow*> MessageLoop::ModalWindows() const {
@@ -260,6 +285,10 @@ void MessageLoop::PopModal(LoopWindow* window) {
   // The saved window returns to the record without a new activation.
   focused_ = it->savedFocus;
   modal_.erase(it);
-  if (!modal_.empty()) backend_.FocusWindow(*modal_.back().window->Handle());
-  else if (mainWindow_ != nullptr && mainWindow_->Handle()) backend_.FocusWindow(*mainWindow_->Handle());
+  if (!modal_.empty()) Focus(*modal_.back().window);
+  else if (mainWindow_ != nullptr) Focus(*mainWindow_);
+}
+
+void MessageLoop::Focus(const LoopWindow& window) {
+  if (const std::optional<WindowId> id = window.Handle()) backend_.FocusWindow(*id);
 }

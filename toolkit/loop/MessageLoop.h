@@ -8,6 +8,8 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "toolkit/loop/ClickCounter.h"
@@ -24,23 +26,38 @@ class MessageLoop {
   MessageLoop& operator=(const MessageLoop&) = delete;
   ~MessageLoop() = default;
 
-  [[nodiscard]] WindowSystem& Backend() const { return backend_; }
   [[nodiscard]] Millis Now() const { return backend_.Now(); }
   // Device pixels per layout pixel, fixed at start from the desktop's
   // density: windows are made at it, and one that goes to a screen of
   // another density is drawn at that screen's from then on.
   [[nodiscard]] int Scale() const { return scale_; }
-  // Creates a top-level window from options in layout pixels.
-  WindowId CreateWindow(WindowOptions options);
+  // Windows reach the window system only through the loop, in layout
+  // pixels; it converts to the window system's device pixels.
+  // Creates the native window of `window` from options in layout pixels and
+  // takes the window's input and paints from now on.
+  WindowId CreateWindow(LoopWindow& window, WindowOptions options);
+  // Takes nothing more for `window` and destroys its native window `id`.
+  void DestroyWindow(LoopWindow& window, WindowId id);
+  // Shows the window's native window. The main window and the topmost modal
+  // one take the focus as they are shown.
+  void ShowWindow(const LoopWindow& window);
+  void SetIcon(WindowId id, const TIcon& icon);
+  // Keeps the mouse's input for the window while a button is held outside it.
+  void CaptureMouse(WindowId id, bool on);
+  void SetClipboardText(const std::string& text);
+  // Memory in the window system for a framebuffer of `size` layout pixels
+  // drawn at `scale`; nothing where it has none.
+  [[nodiscard]] std::optional<PixelMemory> WindowPixels(WindowId id, TPoint size, int scale);
+  // Shows the rectangles `rects` of the window's framebuffer, given in layout
+  // pixels and turned into device pixels on the way.
+  void Present(WindowId id, const Framebuffer& pixels, std::span<TRect> rects);
   // The client area the window system gave window `id`, in layout pixels;
   // nothing where it is the size the window was created with.
   [[nodiscard]] std::optional<TPoint> ClientSize(WindowId id) const;
   // The screen's size in layout pixels.
   [[nodiscard]] TPoint ScreenSize() const;
 
-  // Windows with a native window, and running or stopped timers.
-  void AddWindow(LoopWindow* window) { windows_.push_back(window); }
-  void RemoveWindow(LoopWindow* window);
+  // Running or stopped timers.
   void AddTimer(LoopTimer* timer) { timers_.push_back(timer); }
   void RemoveTimer(LoopTimer* timer);
   // The window a quit request closes and that takes the focus back when the
@@ -87,6 +104,8 @@ class MessageLoop {
   // Ends the mouse capture of every window but `except`.
   void CancelCaptures(const LoopWindow* except);
   void Activate(WindowId id);
+  // Gives the window the keyboard focus: the one place the loop asks for it.
+  void Focus(const LoopWindow& window);
   [[nodiscard]] LoopWindow* WindowOf(WindowId id) const;
   [[nodiscard]] bool IsModal(const LoopWindow* window) const;
   // The running timer whose period ends first.

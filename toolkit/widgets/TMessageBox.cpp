@@ -98,7 +98,7 @@ void TMessageBox::Execute() {
 }
 
 void TMessageBox::KeyDown(Word key, TShiftState shift) {
-  if (key == 'C' && shift.Contains(TShiftState::ssCtrl)) Backend().SetClipboardText(Cp1252ToUtf8(text_));
+  if (key == 'C' && shift.Contains(TShiftState::ssCtrl)) Loop().SetClipboardText(Cp1252ToUtf8(text_));
   else TWindow::KeyDown(key, shift);
 }
 

@@ -18,8 +18,6 @@ TWindow::~TWindow() {
   DestroyHandle();
 }
 
-WindowSystem& TWindow::Backend() const { return Loop().Backend(); }
-
 TPoint TWindow::TextExtent(const TFont& font, std::string_view text) const {
   return Text().Extent(font, text);
 }
@@ -44,9 +42,8 @@ void TWindow::RemoveControl(TControl* control) {
 void TWindow::CreateHandle() {
   if (handle_) return;
   const WindowOptions options = CreateOptions();
-  handle_ = Loop().CreateWindow(options);
-  Loop().AddWindow(this);
-  if (!options.Dialog) Backend().SetIcon(*handle_, host_.Icon());
+  handle_ = Loop().CreateWindow(*this, options);
+  if (!options.Dialog) Loop().SetIcon(*handle_, host_.Icon());
   // Where the window system framed the window itself, its client area is
   // known before the first paint.
   const TPoint client =
@@ -65,8 +62,7 @@ void TWindow::DestroyHandle() {
   // them twice for a moment, a megabyte at twice the density.)
   framebuffer_ = Framebuffer();
   capture_.reset();
-  Loop().RemoveWindow(this);
-  Backend().DestroyWindow(id);
+  Loop().DestroyWindow(*this, id);
 }
 
 TPoint TWindow::DrawableSize(int clientWidth, int clientHeight, int scale) {
@@ -79,8 +75,7 @@ TPoint TWindow::DrawableSize(int clientWidth, int clientHeight, int scale) {
 Framebuffer TWindow::NewFramebuffer(TPoint size, int scale) {
   if (handle_) {
     const bool shown = !framebuffer_.InOwnMemory();
-    if (auto memory = Backend().WindowPixels(*handle_, {size.X * scale, size.Y * scale}))
-      return {size.X, size.Y, scale, *memory};
+    if (auto memory = Loop().WindowPixels(*handle_, size, scale)) return {size.X, size.Y, scale, *memory};
     // Asking again ended the memory the old pixels were in.
     if (shown) framebuffer_ = Framebuffer();
   }
@@ -89,7 +84,7 @@ Framebuffer TWindow::NewFramebuffer(TPoint size, int scale) {
 
 void TWindow::Show() {
   CreateHandle();
-  Backend().ShowWindow(*handle_);
+  Loop().ShowWindow(*this);
 }
 
 TModalResult TWindow::ShowModal() {
@@ -98,8 +93,7 @@ TModalResult TWindow::ShowModal() {
   Loop().PushModal(this);
   modal_ = true;
   try {
-    Backend().ShowWindow(*handle_);
-    Backend().FocusWindow(*handle_);
+    Loop().ShowWindow(*this);
     Loop().RunUntil([this] { return modalResult_ != TModalResult::None; });
   } catch (...) {
     EndModal();
@@ -137,11 +131,8 @@ void TWindow::PaintInvalid() {
   // Overlapping rectangles (a control's old and new place) are painted once.
   std::vector<TRect> rects = DisjointRects(invalid_);
   invalid_.clear();
-  for (TRect& r : rects) {
-    PaintRect(r);
-    r = framebuffer_.ToDevice(r);
-  }
-  if (handle_) Backend().Present(*handle_, framebuffer_, rects);
+  for (const TRect& r : rects) PaintRect(r);
+  if (handle_) Loop().Present(*handle_, framebuffer_, rects);
 }
 
 void TWindow::PaintRect(const TRect& r) {
@@ -232,7 +223,7 @@ void TWindow::CancelCapture() {
 TCanvas TWindow::Canvas(const TRect& clip) { return {framebuffer_, clip, Text()}; }
 
 void TWindow::CaptureMouse(bool on) {
-  if (handle_) Backend().CaptureMouse(*handle_, on);
+  if (handle_) Loop().CaptureMouse(*handle_, on);
 }
 
 void TWindow::Resized(int clientWidth, int clientHeight) {

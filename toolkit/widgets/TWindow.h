@@ -99,7 +99,6 @@ class TWindow : public TComponent, public LoopWindow, public ControlHost {
   // The topmost visible, enabled control holding the point.
   [[nodiscard]] TControl* ControlAt(int x, int y) const;
   void CaptureMouse(bool on);
-  [[nodiscard]] WindowSystem& Backend() const;
   // The program's text rasteriser.
   [[nodiscard]] TextRenderer& Text() const { return host_.Text(); }
   // A canvas on the framebuffer, cut to `clip`.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "toolkit/headless/HeadlessWindowSystem.h"
+#include "toolkit/headless/HeadlessBackend.h"
 #include "toolkit/loop/LoopWindow.h"
 #include "toolkit/loop/MessageLoop.h"
 
@@ -13,9 +13,7 @@ namespace {
 
 class CountingWindow : public LoopWindow {
  public:
-  explicit CountingWindow(MessageLoop& loop) : loop_(loop), handle_(loop.CreateWindow({})) {
-    loop_.AddWindow(this);
-  }
+  explicit CountingWindow(MessageLoop& loop) : loop_(loop), handle_(loop.CreateWindow(*this, {})) {}
   ~CountingWindow() override { Destroy(); }
   CountingWindow(const CountingWindow&) = delete;
   CountingWindow& operator=(const CountingWindow&) = delete;
@@ -23,8 +21,7 @@ class CountingWindow : public LoopWindow {
   // The native window goes and the loop forgets the window.
   void Destroy() {
     if (!handle_) return;
-    loop_.RemoveWindow(this);
-    loop_.Backend().DestroyWindow(*handle_);
+    loop_.DestroyWindow(*this, *handle_);
     handle_.reset();
   }
 
