@@ -20,8 +20,8 @@
 #include "toolkit/widgets/TImage.h"
 #include "toolkit/widgets/TLabel.h"
 #include "toolkit/widgets/TProgressBar.h"
-#include "toolkit/widgets/TTimer.h"
-#include "toolkit/headless/HeadlessWindowSystem.h"
+#include "toolkit/timers/TTimer.h"
+#include "toolkit/headless/HeadlessBackend.h"
 
 namespace {
 

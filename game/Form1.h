@@ -4,7 +4,7 @@
 #include "toolkit/widgets/TImage.h"
 #include "toolkit/widgets/TLabel.h"
 #include "toolkit/widgets/TProgressBar.h"
-#include "toolkit/widgets/TTimer.h"
+#include "toolkit/timers/TTimer.h"
 
 class TForm1 : public TForm {
  public:

@@ -14,7 +14,7 @@
 #include "toolkit/widgets/TForm.h"
 #include "toolkit/widgets/TImage.h"
 #include "toolkit/widgets/TProgressBar.h"
-#include "toolkit/widgets/TTimer.h"
+#include "toolkit/timers/TTimer.h"
 
 class TTestForm : public TForm {
  public:
@@ -75,7 +75,7 @@ class TestFormApp : public ScriptedAppTest {
   }
 
   // Script: virtual time runs on by `ms` with no input, timers ticking.
-  HeadlessWindowSystem& Idle(Millis ms) {
+  HeadlessInput& Idle(Millis ms) {
     return ws_.Wait(ms).Then([] {});
   }
 

@@ -7,7 +7,7 @@
 #include "toolkit/widgets/TImage.h"
 #include "toolkit/widgets/TLabel.h"
 #include "toolkit/widgets/TProgressBar.h"
-#include "toolkit/widgets/TTimer.h"
+#include "toolkit/timers/TTimer.h"
 
 // A new class is made known here.
 const ComponentClass* FindComponentClass(const std::string& name) {

@@ -10,7 +10,7 @@
 #include "toolkit/base/Scaling.h"
 #include "toolkit/widgets/TImage.h"
 #include "toolkit/widgets/TLabel.h"
-#include "toolkit/widgets/TTimer.h"
+#include "toolkit/timers/TTimer.h"
 #include "toolkit/base/TextWrap.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/widgets/TTimer.h"
+#include "toolkit/timers/TTimer.h"
 
 #include "toolkit/properties/ComponentClass.h"
 #include "toolkit/loop/MessageLoop.h"
