@@ -7,7 +7,7 @@
 #include "game/Form1.h"
 #include "toolkit/application/TApplication.h"
 #include "toolkit/base/VirtualKeys.h"
-#include "toolkit/headless/HeadlessWindowSystem.h"
+#include "toolkit/headless/HeadlessBackend.h"
 
 namespace {
 

@@ -1,2 +1,2 @@
 // Compiles only in a target that links the scripted window system.
-#include "toolkit/headless/HeadlessWindowSystem.h"
+#include "toolkit/headless/HeadlessBackend.h"

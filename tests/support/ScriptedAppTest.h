@@ -10,7 +10,7 @@
 #include "toolkit/application/ShowMessage.h"
 #include "toolkit/widgets/TMessageBox.h"
 #include "toolkit/base/VirtualKeys.h"
-#include "toolkit/headless/HeadlessWindowSystem.h"
+#include "toolkit/headless/HeadlessBackend.h"
 
 using namespace std::chrono_literals;
 
@@ -26,11 +26,11 @@ class ScriptedAppTest : public ::testing::Test {
       : ws_(pixelsPerInch), app_(ws_, programFile) {}
 
   // Script: the topmost box must show `text`; Enter closes it.
-  HeadlessWindowSystem& Answer(const std::string& text) {
+  HeadlessInput& Answer(const std::string& text) {
     return ws_.Then([text] { EXPECT_EQ(TopBoxText(), text); }).KeyDown(vk::Return);
   }
   // Script: no message box is open at this point.
-  HeadlessWindowSystem& ExpectNoBox() {
+  HeadlessInput& ExpectNoBox() {
     return ws_.Then([] { EXPECT_EQ(TopBoxText(), ""); });
   }
   // Runs the program until the script is used up (false) or the main loop
