@@ -16,7 +16,7 @@ KEY_BURST=${KEY_BURST:-}
 # The library that, preloaded, signals the game before main.
 SIGNAL_AT_LOAD=${SIGNAL_AT_LOAD:-}
 # Windows only: the program that prints a window's sizes and text as Windows
-# has them (tests/e2e/window_info.cpp).
+# has them (tests/e2e/WindowInfo.cpp).
 WINDOW_INFO=${WINDOW_INFO:-}
 # The case's pictures and logs; KEEP_WORK=1 keeps them for a look afterwards.
 WORK=$(mktemp -d)

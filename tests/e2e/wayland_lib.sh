@@ -6,7 +6,7 @@
 # sway (or KWin) runs, so that await_window, answer_box and play.sh work here
 # unchanged.
 
-# Path of wayland_input (tests/e2e/wayland_input.cpp).
+# Path of wayland_input (tests/e2e/WaylandInput.cpp).
 WAYLAND_INPUT=${WAYLAND_INPUT:?path of the wayland_input program}
 SWAY_PID=
 INPUT_PID=
@@ -75,7 +75,7 @@ start_input() {
   send_input
 }
 
-# Types the keys and makes the clicks given (see wayland_input.cpp; none:
+# Types the keys and makes the clicks given (see WaylandInput.cpp; none:
 # only waits for the devices) and waits until the compositor has them.
 send_input() {
   local answer=
@@ -305,7 +305,7 @@ weston_keys_to() {
 
 weston_box_text() { wayland_box_text "$@"; }
 
-# Paths of kwin_windows (tests/e2e/kwin_windows.cpp) and of the screenshot
+# Paths of kwin_windows (tests/e2e/KwinWindows.cpp) and of the screenshot
 # script beside this file; only the KWin cases need them.
 KWIN_WINDOWS=${KWIN_WINDOWS:-}
 KWIN_SCREENSHOT="$(dirname "${BASH_SOURCE[0]}")/kwin_screenshot.py"

@@ -3,7 +3,7 @@
 # program and zip, the clipboard held by another program, the window's icon
 # at each density. Under Wine on a private X server. Usage: windows.sh CASE
 # Besides lib.sh's: SETUP and ZIP (the release), VERSION (the game's),
-# HOLD_CLIPBOARD (tests/e2e/hold_clipboard.cpp) and ASSETS (the icon's images).
+# HOLD_CLIPBOARD (tests/e2e/HoldClipboard.cpp) and ASSETS (the icon's images).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play.sh"
 

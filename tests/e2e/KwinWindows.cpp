@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "plasma-window-management-client-protocol.h"
-#include "tests/e2e/wayland_connect.hpp"
+#include "tests/e2e/WaylandConnect.h"
 
 namespace {
 

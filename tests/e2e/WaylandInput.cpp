@@ -31,8 +31,8 @@
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
-#include "tests/e2e/input_devices.hpp"
-#include "tests/e2e/wayland_connect.hpp"
+#include "tests/e2e/InputDevices.h"
+#include "tests/e2e/WaylandConnect.h"
 
 namespace {
 
