@@ -79,7 +79,7 @@ void SetX11Role(const X11Handle& window, X11Role role) {
                     static_cast<int>(motif::kDialog.size()));
   }
   if (role == X11Role::ModalDialog) {
-    // Added to the states SDL chose for the window.
+    // Added to the states the window has already.
     const Atom modal = x.Intern("_NET_WM_STATE_MODAL");
     x.SetAtoms("_NET_WM_STATE", {&modal, 1}, PropModeAppend);
   }
