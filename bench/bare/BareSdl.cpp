@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "toolkit/sdl/XErrors.h"
+#include "toolkit/x11/X11Errors.h"
 
 namespace {
 

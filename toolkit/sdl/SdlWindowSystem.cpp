@@ -1,6 +1,5 @@
 // The SDL window system's windows: opening SDL, creating, showing, focusing
-// and painting windows, and what it says about the screen. Its waits are in
-// SdlWait.cpp, the translation of SDL's events in SdlEventTranslation.cpp.
+// and painting windows, and what it says about the screen.
 #include "toolkit/sdl/SdlWindowSystem.h"
 
 #include <algorithm>
@@ -14,16 +13,17 @@
 #include "toolkit/base/Scaling.h"
 #include "toolkit/freetype/BuiltInFont.h"
 #include "toolkit/posix/CapturedStandardError.h"
-#include "toolkit/sdl/DisplayProbe.h"
 #include "toolkit/sdl/SdlBackend.h"
-#include "toolkit/sdl/VideoDriver.h"
-#include "toolkit/sdl/X11KeyRelease.h"
-#include "toolkit/sdl/X11Window.h"
-#include "toolkit/sdl/X11WindowGone.h"
-#include "toolkit/sdl/XDensity.h"
-#include "toolkit/sdl/XErrors.h"
-#include "toolkit/sdl/XWindowIcon.h"
-#include "toolkit/sdl/WindowCanvasChoice.h"
+#include "toolkit/sdl/SdlClipboard.h"
+#include "toolkit/sdl/SdlWindowCanvasChoice.h"
+#include "toolkit/sdl/SdlX11Handle.h"
+#include "toolkit/x11/X11Density.h"
+#include "toolkit/x11/X11DisplayProbe.h"
+#include "toolkit/x11/X11Errors.h"
+#include "toolkit/x11/X11KeyRelease.h"
+#include "toolkit/x11/X11Window.h"
+#include "toolkit/x11/X11WindowGone.h"
+#include "toolkit/x11/X11WindowIcon.h"
 
 namespace {
 
@@ -59,15 +59,12 @@ SdlWindowSystem::SdlWindowSystem() : signals_(EndSignals()) {
     SDL_Quit();
     throw EWindowSystemError(*refusal);
   }
-  // Every event comes to this object's queue as SDL reads it, however many
-  // arrive at once: SDL's own queue drops events beyond its size.
-  SDL_SetEventFilter(Collect, this);
+  input_.Start();
   // Only key-downs matter; no handler takes characters.
   SDL_StopTextInput();
   if (current != nullptr && std::strcmp(current, "x11") == 0) {
-    pixelsPerInch_ = XDesktopPixelsPerInch();
-    // To hear of windows another program destroyed.
-    ReceiveX11Events();
+    pixelsPerInch_ = X11DesktopPixelsPerInch();
+    SdlInput::ReceiveX11Events();
   }
 }
 
@@ -94,7 +91,7 @@ void SdlWindowSystem::StartSdl(const VideoDriverChoice& driver) {
 }
 
 SdlWindowSystem::~SdlWindowSystem() {
-  for (auto& [id, window] : windows_) {
+  for (auto& [id, window] : windows_.All()) {
     window.Canvas.reset();
     if (window.Gone) ReadyGoneWindowForDestroy(window.Sdl);
     SDL_DestroyWindow(window.Sdl);
@@ -102,37 +99,9 @@ SdlWindowSystem::~SdlWindowSystem() {
   SDL_Quit();
 }
 
-SDL_Window* SdlWindowSystem::Find(WindowId id) const {
-  const auto it = windows_.find(id);
-  return it == windows_.end() || it->second.Gone ? nullptr : it->second.Sdl;
-}
-
-WindowCanvas* SdlWindowSystem::CanvasOf(WindowId id) const {
-  const auto it = windows_.find(id);
-  return it == windows_.end() || it->second.Gone ? nullptr : it->second.Canvas.get();
-}
-
-void SdlWindowSystem::CollectDestroyed(const SDL_SysWMmsg& message) {
-  for (auto& [id, window] : windows_) {
-    if (window.Gone || !IsX11DestroyOf(message, window.Sdl)) continue;
-    // Gone at once: the events read with the notice (the focus going back to
-    // the main window, say) must not lead to requests on it.
-    window.Gone = true;
-    bySdlId_.erase(SDL_GetWindowID(window.Sdl));
-    events_.emplace_back(WindowGone{id});
-  }
-}
-
-std::optional<RawEvent> SdlWindowSystem::DestroyedEvent(WindowId id) const {
-  // Nothing once the toolkit has destroyed the window itself.
-  if (!windows_.contains(id)) return std::nullopt;
-  return RawEvent{.kind = RawEvent::Kind::Destroyed, .Window = id};
-}
-
-std::optional<WindowId> SdlWindowSystem::FromSdl(std::uint32_t sdlWindowId) const {
-  const auto it = bySdlId_.find(sdlWindowId);
-  if (it == bySdlId_.end()) return std::nullopt;
-  return it->second;
+void SdlWindowSystem::ReadyGoneWindowForDestroy(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return;
+  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) QueueX11UnmapNotice(*x);
 }
 
 std::unique_ptr<TextRenderer> SdlWindowSystem::CreateTextRenderer() { return CreateBuiltInFontText(); }
@@ -148,42 +117,40 @@ WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
                                         std::max(1, options.ClientHeight), flags);
   if (window == nullptr) throw SdlError("Cannot create a window");
   // A window nothing can be drawn into is an error, never an invisible program.
-  std::unique_ptr<WindowCanvas> canvas;
+  std::unique_ptr<SdlWindowCanvas> canvas;
   try {
-    canvas = CreateWindowCanvas(window);
+    canvas = CreateSdlWindowCanvas(window);
   } catch (...) {
     SDL_DestroyWindow(window);
     throw;
   }
-  ForgiveErrorsOnceGone(window);
-  SetX11Title(window, options.Title);
-  SkipKeyReleaseScan(window);
+  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) ForgiveErrorsAboutWindow(x->window);
+  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) SetX11Title(*x, options.Title);
+  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) SkipKeyReleaseScan(*x);
   // Only a hint to the window manager; the toolkit blocks the owner's input itself.
-  SDL_Window* owner = options.ModalFor ? Find(*options.ModalFor) : nullptr;
+  SDL_Window* owner = options.ModalFor ? windows_.Find(*options.ModalFor) : nullptr;
   if (owner != nullptr) SDL_SetWindowModalFor(window, owner);
-  if (!options.Dialog) SetX11Role(window, X11Role::Main);
-  else SetX11Role(window, owner != nullptr ? X11Role::ModalDialog : X11Role::Dialog);
-  const WindowId id = nextId_++;
-  windows_[id] = Window{window, std::move(canvas)};
-  bySdlId_[SDL_GetWindowID(window)] = id;
-  return id;
+  const X11Role role = !options.Dialog    ? X11Role::Main
+                       : owner != nullptr ? X11Role::ModalDialog
+                                          : X11Role::Dialog;
+  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) SetX11Role(*x, role);
+  return windows_.Add(window, std::move(canvas));
 }
 
 void SdlWindowSystem::DestroyWindow(WindowId id) {
-  const auto it = windows_.find(id);
-  if (it == windows_.end()) return;
+  const auto it = windows_.All().find(id);
+  if (it == windows_.All().end()) return;
   SDL_Window* window = it->second.Sdl;
-  bySdlId_.erase(SDL_GetWindowID(window));
   // The canvas's renderer goes before its window. SDL forgets a window
   // another program destroyed all the same; X's errors about it are dropped.
   const bool gone = it->second.Gone;
-  windows_.erase(it);
+  windows_.Remove(id);
   if (gone) ReadyGoneWindowForDestroy(window);
   SDL_DestroyWindow(window);
 }
 
 void SdlWindowSystem::ShowWindow(WindowId id) {
-  SDL_Window* window = Find(id);
+  SDL_Window* window = windows_.Find(id);
   if (window == nullptr) return;
   SDL_ShowWindow(window);
   if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
@@ -191,8 +158,12 @@ void SdlWindowSystem::ShowWindow(WindowId id) {
 }
 
 void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {
-  SDL_Window* window = Find(id);
-  if (window == nullptr || icon.Empty() || SetXWindowIconSizes(window, icon)) return;
+  SDL_Window* window = windows_.Find(id);
+  if (window == nullptr || icon.Empty()) return;
+  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) {
+    SetX11IconSizes(*x, icon);
+    return;
+  }
   // SDL copies the pixels; it only reads from the wrapped ones.
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(),
@@ -203,7 +174,7 @@ void SdlWindowSystem::SetIcon(WindowId id, const TIcon& icon) {
 }
 
 void SdlWindowSystem::FocusWindow(WindowId id) {
-  SDL_Window* window = Find(id);
+  SDL_Window* window = windows_.Find(id);
   if (window == nullptr) return;
   // A minimised box would leave the game blocked with nothing to answer. Most
   // window managers unmap a minimised window: showing maps it again, where SDL's
@@ -219,18 +190,18 @@ void SdlWindowSystem::FocusWindow(WindowId id) {
 }
 
 std::optional<PixelMemory> SdlWindowSystem::WindowPixels(WindowId id, TPoint size) {
-  WindowCanvas* canvas = CanvasOf(id);
+  SdlWindowCanvas* canvas = windows_.CanvasOf(id);
   return canvas != nullptr ? canvas->Pixels(size) : std::nullopt;
 }
 
 void SdlWindowSystem::Present(WindowId id, const Framebuffer& pixels, std::span<const TRect> rects) {
-  if (WindowCanvas* canvas = CanvasOf(id)) canvas->Present(pixels, rects);
+  if (SdlWindowCanvas* canvas = windows_.CanvasOf(id)) canvas->Present(pixels, rects);
 }
 
 // SDL captures for the window under the mouse, which is where the press went.
 void SdlWindowSystem::CaptureMouse(WindowId /*id*/, bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
-void SdlWindowSystem::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void SdlWindowSystem::SetClipboardText(const std::string& text) { SdlClipboard::SetText(text); }
 
 TPoint SdlWindowSystem::ScreenSize() const {
   SDL_DisplayMode mode{};
@@ -240,6 +211,10 @@ TPoint SdlWindowSystem::ScreenSize() const {
 
 int SdlWindowSystem::PixelsPerInch() const { return pixelsPerInch_; }
 
-Millis SdlWindowSystem::Now() const { return Millis{SDL_GetTicks64()}; }
+Millis SdlWindowSystem::Now() const { return SdlWait::Now(); }
+
+std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadline) {
+  return wait_.Next(deadline);
+}
 
 std::unique_ptr<WindowSystem> CreateSdlWindowSystem() { return std::make_unique<SdlWindowSystem>(); }
