@@ -47,18 +47,7 @@ struct WaylandInput::KeyboardListeners {
     Self(data).keys_.SetKeymap(fd, size);
   }
   static void Enter(void* data, wl_keyboard* /*keyboard*/, std::uint32_t serial, wl_surface* surface,
-                    wl_array* /*keys*/) {
-    WaylandInput& self = Self(data);
-    WaylandWindow* window = self.windows_.FindSurface(surface);
-    // A surface of the game's that is none of its windows is part of a frame
-    // libdecor draws: a compositor may give the keyboard to it (weston 10
-    // does, for a click on a title bar). Keys then go to the newest window,
-    // the one that takes input while a box is open over the others.
-    if (window == nullptr && surface != nullptr && self.framedByLibdecor_) window = self.windows_.Newest();
-    self.keyboardWindow_ = window != nullptr ? window->Id : 0;
-    self.serial_ = serial;
-    if (window != nullptr) self.events_.Push({.kind = RawEvent::Kind::Activate, .Window = window->Id});
-  }
+                    wl_array* /*keys*/);
   static void Leave(void* data, wl_keyboard* /*keyboard*/, std::uint32_t /*serial*/,
                     wl_surface* /*surface*/) {
     Self(data).keyboardWindow_ = 0;
@@ -92,6 +81,20 @@ struct WaylandInput::KeyboardListeners {
                                                   .repeat_info = RepeatInfo};
 };
 
+void WaylandInput::KeyboardListeners::Enter(void* data, wl_keyboard* /*keyboard*/, std::uint32_t serial,
+                                            wl_surface* surface, wl_array* /*keys*/) {
+  WaylandInput& self = Self(data);
+  WaylandWindow* window = self.windows_.FindSurface(surface);
+  // A surface of the game's that is none of its windows is part of a frame
+  // libdecor draws: a compositor may give the keyboard to it (weston 10
+  // does, for a click on a title bar). Keys then go to the newest window,
+  // the one that takes input while a box is open over the others.
+  if (window == nullptr && surface != nullptr && self.framedByLibdecor_) window = self.windows_.Newest();
+  self.keyboardWindow_ = window != nullptr ? window->Id : 0;
+  self.serial_ = serial;
+  if (window != nullptr) self.events_.Push({.kind = RawEvent::Kind::Activate, .Window = window->Id});
+}
+
 struct WaylandInput::PointerListeners {
   static WaylandInput& Self(void* data) { return *static_cast<WaylandInput*>(data); }
 
@@ -114,30 +117,9 @@ struct WaylandInput::PointerListeners {
     if (self.leftHeld_) self.QueuePointer({.kind = RawEvent::Kind::MouseMove});
   }
   static void Button(void* data, wl_pointer* /*pointer*/, std::uint32_t serial, std::uint32_t /*time*/,
-                     std::uint32_t button, std::uint32_t state) {
-    WaylandInput& self = Self(data);
-    const auto which = ButtonFromEvdev(button);
-    const bool down = state == WL_POINTER_BUTTON_STATE_PRESSED;
-    if (down) self.serial_ = serial;
-    if (which == MouseButton::Left) self.leftHeld_ = down;
-    if (!which) return;
-    // The compositor keeps the pointer's events for the window pressed until
-    // every button is up: the toolkit's capture holds without asking.
-    self.QueuePointer({.kind = down ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp,
-                       .Button = *which,
-                       .Time = WaylandClock::Now()});
-  }
+                     std::uint32_t button, std::uint32_t state);
   static void Axis(void* data, wl_pointer* /*pointer*/, std::uint32_t /*time*/, std::uint32_t axis,
-                   wl_fixed_t value) {
-    WaylandInput& self = Self(data);
-    if (axis != WL_POINTER_AXIS_VERTICAL_SCROLL || self.pointerWindow_ == 0) return;
-    // Positive values turn towards the user; the toolkit counts notches away.
-    self.wheel_ -= wl_fixed_to_double(value) / kAxisPerNotch;
-    const auto notches = static_cast<int>(std::trunc(self.wheel_));
-    if (notches == 0) return;
-    self.wheel_ -= notches;
-    self.events_.Push({.kind = RawEvent::Kind::MouseWheel, .Window = self.pointerWindow_, .Y = notches});
-  }
+                   wl_fixed_t value);
   static void AxisStop(void* data, wl_pointer* /*pointer*/, std::uint32_t /*time*/, std::uint32_t /*axis*/) {
     Self(data).wheel_ = 0;
   }
@@ -152,6 +134,34 @@ struct WaylandInput::PointerListeners {
                                                 .axis_discrete = AxisDiscrete,
                                                 .axis_value120 = nullptr};
 };
+
+void WaylandInput::PointerListeners::Axis(void* data, wl_pointer* /*pointer*/, std::uint32_t /*time*/,
+                                          std::uint32_t axis, wl_fixed_t value) {
+  WaylandInput& self = Self(data);
+  if (axis != WL_POINTER_AXIS_VERTICAL_SCROLL || self.pointerWindow_ == 0) return;
+  // Positive values turn towards the user; the toolkit counts notches away.
+  self.wheel_ -= wl_fixed_to_double(value) / kAxisPerNotch;
+  const auto notches = static_cast<int>(std::trunc(self.wheel_));
+  if (notches == 0) return;
+  self.wheel_ -= notches;
+  self.events_.Push({.kind = RawEvent::Kind::MouseWheel, .Window = self.pointerWindow_, .Y = notches});
+}
+
+void WaylandInput::PointerListeners::Button(void* data, wl_pointer* /*pointer*/, std::uint32_t serial,
+                                            std::uint32_t /*time*/, std::uint32_t button,
+                                            std::uint32_t state) {
+  WaylandInput& self = Self(data);
+  const auto which = ButtonFromEvdev(button);
+  const bool down = state == WL_POINTER_BUTTON_STATE_PRESSED;
+  if (down) self.serial_ = serial;
+  if (which == MouseButton::Left) self.leftHeld_ = down;
+  if (!which) return;
+  // The compositor keeps the pointer's events for the window pressed until
+  // every button is up: the toolkit's capture holds without asking.
+  self.QueuePointer({.kind = down ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp,
+                     .Button = *which,
+                     .Time = WaylandClock::Now()});
+}
 
 void WaylandInput::SeatListeners::Capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
   WaylandInput& self = *static_cast<WaylandInput*>(data);
