@@ -1,4 +1,4 @@
-#include "toolkit/wayland/SurfaceBuffers.h"
+#include "toolkit/wayland/WaylandBuffers.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kMostStale = 32;
 }  // namespace
 
-struct SurfaceBuffers::Buffer {
+struct WaylandBuffers::Buffer {
   wl_buffer* Proxy = nullptr;
   TColor* Memory = nullptr;
   std::size_t Bytes = 0;
@@ -35,15 +35,15 @@ struct SurfaceBuffers::Buffer {
 };
 
 namespace {
-void Released(void* data, wl_buffer* /*buffer*/) { static_cast<SurfaceBuffers::Buffer*>(data)->Held = false; }
+void Released(void* data, wl_buffer* /*buffer*/) { static_cast<WaylandBuffers::Buffer*>(data)->Held = false; }
 const wl_buffer_listener kBufferListener{.release = Released};
 }  // namespace
 
-SurfaceBuffers::SurfaceBuffers(wl_shm* shm, TPoint size) : shm_(shm) { buffers_.push_back(Make(size)); }
+WaylandBuffers::WaylandBuffers(wl_shm* shm, TPoint size) : shm_(shm) { buffers_.push_back(Make(size)); }
 
-SurfaceBuffers::~SurfaceBuffers() = default;
+WaylandBuffers::~WaylandBuffers() = default;
 
-std::unique_ptr<SurfaceBuffers::Buffer> SurfaceBuffers::Make(TPoint size) {
+std::unique_ptr<WaylandBuffers::Buffer> WaylandBuffers::Make(TPoint size) {
   auto buffer = std::make_unique<Buffer>();
   buffer->Size = {std::max(1, size.X), std::max(1, size.Y)};
   const std::size_t stride = static_cast<std::size_t>(buffer->Size.X) * sizeof(TColor);
@@ -79,7 +79,7 @@ std::unique_ptr<SurfaceBuffers::Buffer> SurfaceBuffers::Make(TPoint size) {
   return buffer;
 }
 
-SurfaceBuffers::Buffer* SurfaceBuffers::Free(TPoint size) {
+WaylandBuffers::Buffer* WaylandBuffers::Free(TPoint size) {
   // Buffers of another size go once the compositor lets go of them.
   std::erase_if(buffers_, [&](const std::unique_ptr<Buffer>& b) {
     return !b->Held && (b->Size.X != size.X || b->Size.Y != size.Y);
@@ -94,7 +94,7 @@ SurfaceBuffers::Buffer* SurfaceBuffers::Free(TPoint size) {
   return buffers_.back().get();
 }
 
-wl_buffer* SurfaceBuffers::Prepare(const Framebuffer& pixels, std::span<const TRect> rects) {
+wl_buffer* WaylandBuffers::Prepare(const Framebuffer& pixels, std::span<const TRect> rects) {
   const TPoint size{pixels.DeviceWidth(), pixels.DeviceHeight()};
   const TRect bounds = pixels.DeviceBounds();
   for (auto& buffer : buffers_) {
@@ -120,7 +120,7 @@ wl_buffer* SurfaceBuffers::Prepare(const Framebuffer& pixels, std::span<const TR
   return buffer->Proxy;
 }
 
-void SurfaceBuffers::Attached(wl_buffer* proxy) {
+void WaylandBuffers::Attached(wl_buffer* proxy) {
   for (auto& buffer : buffers_)
     if (buffer->Proxy == proxy) buffer->Held = true;
 }

@@ -3,10 +3,11 @@
 #error \
     "toolkit/wayland is a window-system backend: only targets linking toolkit_wayland may include its headers"
 #endif
-// The keyboard as the compositor describes it: its keymap (compiled with
-// xkbcommon when the first key comes, so that start-up does not pay for it),
-// the modifiers' state, and the repeats of a held key, timed from the
-// compositor's rate and delay by this object, not by the compositor.
+// The keyboard's keys as the compositor describes them: its keymap (compiled
+// with xkbcommon when the first key comes, so that start-up does not pay for
+// it), the modifiers' state, each key translated to the toolkit's virtual-key
+// code, and the repeats of a held key, timed from the compositor's rate and
+// delay by this object, not by the compositor.
 #include <cstdint>
 #include <optional>
 
@@ -16,12 +17,12 @@ struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
 
-class WaylandKeyboard {
+class WaylandKeys {
  public:
-  WaylandKeyboard() = default;
-  WaylandKeyboard(const WaylandKeyboard&) = delete;
-  WaylandKeyboard& operator=(const WaylandKeyboard&) = delete;
-  ~WaylandKeyboard();
+  WaylandKeys() = default;
+  WaylandKeys(const WaylandKeys&) = delete;
+  WaylandKeys& operator=(const WaylandKeys&) = delete;
+  ~WaylandKeys();
 
   // A key as the toolkit takes it.
   struct Key {

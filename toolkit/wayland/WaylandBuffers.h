@@ -19,14 +19,14 @@ struct wl_buffer;
 struct wl_shm;
 struct wl_surface;
 
-class SurfaceBuffers {
+class WaylandBuffers {
  public:
   // Makes the first buffer, `size` device pixels; throws EWindowSystemError
   // saying why when there is no shared memory for it.
-  SurfaceBuffers(wl_shm* shm, TPoint size);
-  SurfaceBuffers(const SurfaceBuffers&) = delete;
-  SurfaceBuffers& operator=(const SurfaceBuffers&) = delete;
-  ~SurfaceBuffers();
+  WaylandBuffers(wl_shm* shm, TPoint size);
+  WaylandBuffers(const WaylandBuffers&) = delete;
+  WaylandBuffers& operator=(const WaylandBuffers&) = delete;
+  ~WaylandBuffers();
 
   // Brings a buffer the compositor does not hold up to `pixels` and
   // returns it, `rects` (device pixels) being what changed since the last
@@ -36,7 +36,7 @@ class SurfaceBuffers {
   // Marks the buffer Prepare returned as held by the compositor.
   void Attached(wl_buffer* proxy);
 
-  // One buffer and its memory (SurfaceBuffers.cpp).
+  // One buffer and its memory (WaylandBuffers.cpp).
   struct Buffer;
 
  private:
