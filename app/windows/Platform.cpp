@@ -3,7 +3,7 @@
 #include "app/StartupFailure.h"
 #include "toolkit/win32/Win32Api.h"
 #include "toolkit/win32/Win32Backend.h"
-#include "toolkit/win32/WideText.h"
+#include "toolkit/win32/Win32WideText.h"
 
 // A Windows program's standard handles are no numbers the next file would
 // take, and a broken pipe raises no signal there: nothing to prepare.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "toolkit/win32/TopDownDib.h"
+#include "toolkit/win32/Win32TopDownDib.h"
 
 namespace {
 

@@ -1,58 +1,18 @@
 #include "toolkit/win32/Win32WindowSystem.h"
 
-#include <windowsx.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "toolkit/base/Exceptions.h"
-#include "toolkit/win32/ClipboardText.h"
-#include "toolkit/win32/GdiText.h"
+#include "toolkit/win32/Win32Clipboard.h"
+#include "toolkit/win32/Win32Clock.h"
+#include "toolkit/win32/Win32GdiText.h"
 #include "toolkit/win32/Win32Backend.h"
-#include "toolkit/win32/WideText.h"
+#include "toolkit/win32/Win32WideText.h"
 #include "toolkit/win32/Win32Error.h"
 
 namespace {
 
 constexpr const wchar_t* kWindowClass = L"KunoFerchWindow";
-
-// What CreateWindowExW hands the first messages: the system and the window's id.
-struct Creation {
-  Win32WindowSystem* system;
-  WindowId id;
-};
-
-TShiftState ShiftNow() {
-  std::uint8_t bits = 0;
-  if (GetKeyState(VK_SHIFT) < 0) bits |= TShiftState::ssShift;
-  if (GetKeyState(VK_CONTROL) < 0) bits |= TShiftState::ssCtrl;
-  if (GetKeyState(VK_MENU) < 0) bits |= TShiftState::ssAlt;
-  return bits;
-}
-
-std::optional<MouseButton> ButtonOf(UINT message) {
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP: return MouseButton::Left;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-    case WM_MBUTTONUP: return MouseButton::Middle;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_RBUTTONUP: return MouseButton::Right;
-    default: return std::nullopt;
-  }
-}
-
-bool IsDoubleClick(UINT message) {
-  return message == WM_LBUTTONDBLCLK || message == WM_MBUTTONDBLCLK || message == WM_RBUTTONDBLCLK;
-}
-
-bool IsButtonUp(UINT message) {
-  return message == WM_LBUTTONUP || message == WM_MBUTTONUP || message == WM_RBUTTONUP;
-}
 
 }  // namespace
 
@@ -61,8 +21,8 @@ Win32WindowSystem::Win32WindowSystem() : instance_(GetModuleHandleW(nullptr)) {
   windowClass.cbSize = sizeof windowClass;
   // Double clicks arrive as messages of their own, counted by Windows.
   windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = WindowProcedure;
-  windowClass.cbWndExtra = sizeof(LONG_PTR);  // the window's id
+  windowClass.lpfnWndProc = Win32Input::WindowProcedure;
+  windowClass.cbWndExtra = sizeof(LONG_PTR);  // the window's id, kept by Win32Input
   windowClass.hInstance = instance_;
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   windowClass.lpszClassName = kWindowClass;
@@ -80,7 +40,9 @@ HWND Win32WindowSystem::Find(WindowId id) const {
   return it == windows_.end() ? nullptr : it->second;
 }
 
-std::unique_ptr<TextRenderer> Win32WindowSystem::CreateTextRenderer() { return std::make_unique<GdiText>(); }
+std::unique_ptr<TextRenderer> Win32WindowSystem::CreateTextRenderer() {
+  return std::make_unique<Win32GdiText>();
+}
 
 WindowId Win32WindowSystem::CreateWindow(const WindowOptions& options) {
   DWORD style = options.Dialog ? (WS_POPUP | WS_CAPTION | WS_SYSMENU)
@@ -102,7 +64,7 @@ WindowId Win32WindowSystem::CreateWindow(const WindowOptions& options) {
   const int y = options.Centered ? static_cast<int>(screen.Y - height) / 2 : options.Top;
   HWND owner = options.ModalFor ? Find(*options.ModalFor) : nullptr;
   const WindowId id = nextId_++;
-  Creation creation{this, id};
+  Win32Input::Creation creation{&input_, id};
   HWND hwnd = CreateWindowExW(exStyle, kWindowClass, WideFromUtf8(options.Title).c_str(), style, x, y, width,
                               height, owner, nullptr, instance_, &creation);
   if (hwnd == nullptr) throw Win32Error("Cannot create a window");
@@ -176,10 +138,7 @@ void Win32WindowSystem::CaptureMouse(WindowId id, bool on) {
 }
 
 void Win32WindowSystem::SetClipboardText(const std::string& text) {
-  HWND owner = windows_.empty() ? nullptr : windows_.begin()->second;
-  // A copy that fails is said where the program's messages go; the game goes on.
-  if (const std::string failure = PutClipboardText(owner, WideFromUtf8(text)); !failure.empty())
-    std::fprintf(stderr, "Kunoferch: the text was not copied to the clipboard: %s\n", failure.c_str());
+  Win32Clipboard::SetText(windows_.empty() ? nullptr : windows_.begin()->second, text);
 }
 
 TPoint Win32WindowSystem::ScreenSize() const {
@@ -200,126 +159,10 @@ std::optional<TPoint> Win32WindowSystem::ClientSize(WindowId id) const {
   return TPoint{static_cast<int>(client.right - client.left), static_cast<int>(client.bottom - client.top)};
 }
 
-Millis Win32WindowSystem::Now() const { return Millis{GetTickCount64()}; }
-
-void Win32WindowSystem::DispatchWaiting() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-    if (message.message == WM_QUIT) {
-      events_.push_back(RawEvent{.kind = RawEvent::Kind::Quit});
-      continue;
-    }
-    // No TranslateMessage: the game takes key codes, never characters.
-    DispatchMessageW(&message);
-  }
-}
+Millis Win32WindowSystem::Now() const { return Win32Now(); }
 
 std::optional<RawEvent> Win32WindowSystem::WaitEvent(std::optional<Millis> deadline) {
-  for (;;) {
-    if (quitRequests_.Take()) return RawEvent{.kind = RawEvent::Kind::Quit};
-    if (events_.empty()) DispatchWaiting();
-    if (!events_.empty()) {
-      const RawEvent event = events_.front();
-      events_.pop_front();
-      return event;
-    }
-    DWORD timeout = INFINITE;
-    if (deadline) {
-      const Millis::rep left = (*deadline - Now()).count();
-      if (left <= 0) return std::nullopt;
-      timeout = static_cast<DWORD>(std::min<Millis::rep>(left, INFINITE - 1));
-    }
-    // Sleeps until a message or a quit request arrives or the time is up.
-    HANDLE quit = quitRequests_.Event();
-    MsgWaitForMultipleObjectsEx(1, &quit, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  }
-}
-
-LRESULT CALLBACK Win32WindowSystem::WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  // Windows hands pointers over as integers: the creation parameters in
-  // lParam, the system in the window's user data.
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);  // NOLINT(performance-no-int-to-ptr)
-    const auto* creation = static_cast<const Creation*>(create->lpCreateParams);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->system));
-    SetWindowLongPtrW(hwnd, 0, static_cast<LONG_PTR>(creation->id));
-  }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  auto* system = reinterpret_cast<Win32WindowSystem*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  const auto id = static_cast<WindowId>(GetWindowLongPtrW(hwnd, 0));
-  if (system != nullptr && system->Translate(hwnd, id, message, wParam, lParam)) return 0;
-  return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-bool Win32WindowSystem::Translate(HWND hwnd, WindowId id, UINT message, WPARAM wParam, LPARAM lParam) {
-  using Kind = RawEvent::Kind;
-  switch (message) {
-    // Every auto-repeat is a key-down. System keys are not passed on, so
-    // Alt+F4, Alt and F10 reach the toolkit and open no window menu.
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-      events_.push_back(
-          RawEvent{.kind = message == WM_KEYDOWN || message == WM_SYSKEYDOWN ? Kind::KeyDown : Kind::KeyUp,
-                   .Window = id,
-                   .Key = static_cast<Word>(wParam),
-                   .Shift = ShiftNow()});
-      return true;
-    case WM_LBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_MBUTTONUP:
-    case WM_RBUTTONUP: {
-      // GetMessageTime is GetTickCount's 32 bits: how long ago it was.
-      const auto ago = static_cast<DWORD>(GetTickCount() - static_cast<DWORD>(GetMessageTime()));
-      events_.push_back(RawEvent{.kind = IsButtonUp(message) ? Kind::MouseUp : Kind::MouseDown,
-                                 .Window = id,
-                                 .Button = *ButtonOf(message),
-                                 .X = GET_X_LPARAM(lParam),
-                                 .Y = GET_Y_LPARAM(lParam),
-                                 .Clicks = IsDoubleClick(message) ? 2 : 1,
-                                 .Time = Now() - Millis{ago}});
-      return true;
-    }
-    // Moves matter only while the left button is held (dragging a thumb).
-    case WM_MOUSEMOVE:
-      if ((wParam & MK_LBUTTON) != 0)
-        events_.push_back(RawEvent{
-            .kind = Kind::MouseMove, .Window = id, .X = GET_X_LPARAM(lParam), .Y = GET_Y_LPARAM(lParam)});
-      return true;
-    case WM_MOUSEWHEEL:
-      if (const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA; notches != 0)
-        events_.push_back(RawEvent{.kind = Kind::MouseWheel, .Window = id, .Y = notches});
-      return true;
-    case WM_CLOSE: events_.push_back(RawEvent{.kind = Kind::CloseRequest, .Window = id}); return true;
-    // The session ends: the process is asked to end, as by a console request.
-    case WM_ENDSESSION:
-      if (wParam != FALSE) events_.push_back(RawEvent{.kind = Kind::Quit});
-      return true;
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE) events_.push_back(RawEvent{.kind = Kind::Activate, .Window = id});
-      return false;
-    case WM_SIZE:
-      if (wParam != SIZE_MINIMIZED)
-        events_.push_back(
-            RawEvent{.kind = Kind::Resize, .Window = id, .Width = LOWORD(lParam), .Height = HIWORD(lParam)});
-      return false;
-    // The toolkit paints every pixel: no background first.
-    case WM_ERASEBKGND: return true;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(hwnd, &paint);
-      EndPaint(hwnd, &paint);
-      events_.push_back(RawEvent{.kind = Kind::Expose, .Window = id});
-      return true;
-    }
-    default: return false;
-  }
+  return wait_.Next(input_, deadline);
 }
 
 std::unique_ptr<WindowSystem> CreateWin32WindowSystem() { return std::make_unique<Win32WindowSystem>(); }

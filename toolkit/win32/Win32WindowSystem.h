@@ -3,16 +3,16 @@
 #error "toolkit/win32 is a window-system backend: only targets linking toolkit_win32 may include its headers"
 #endif
 // The window system on plain Win32: one window class for every top-level
-// window, pixels shown with SetDIBitsToDevice, window messages translated to
-// raw events, and a wait that sleeps until input or the deadline.
-#include <deque>
+// window, pixels shown with SetDIBitsToDevice; its messages are turned into
+// raw events by Win32Input and waited for by Win32Wait.
 #include <map>
 #include <optional>
 
 #include "toolkit/loop/WindowSystem.h"
 #include "toolkit/win32/Win32Api.h"
-#include "toolkit/win32/QuitRequests.h"
 #include "toolkit/win32/Win32Icon.h"
+#include "toolkit/win32/Win32Input.h"
+#include "toolkit/win32/Win32Wait.h"
 
 class Win32WindowSystem : public WindowSystem {
  public:
@@ -38,15 +38,11 @@ class Win32WindowSystem : public WindowSystem {
   std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
 
  private:
-  static LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  // Turns a message into a raw event; true when the message is handled.
-  bool Translate(HWND hwnd, WindowId id, UINT message, WPARAM wParam, LPARAM lParam);
   [[nodiscard]] HWND Find(WindowId id) const;
-  // Hands every message waiting in the thread's queue to its window.
-  void DispatchWaiting();
 
   HINSTANCE instance_;
-  QuitRequests quitRequests_;
+  Win32Wait wait_;
+  Win32Input input_;
   ATOM windowClass_ = 0;
   std::map<WindowId, HWND> windows_;
   struct Icons {
@@ -54,6 +50,5 @@ class Win32WindowSystem : public WindowSystem {
     Win32Icon Large;
   };
   std::map<WindowId, Icons> icons_;  // kept while their window shows them
-  std::deque<RawEvent> events_;
   WindowId nextId_ = 1;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "toolkit/base/Exceptions.h"
-#include "toolkit/win32/GdiText.h"
+#include "toolkit/win32/Win32GdiText.h"
 #include "tests/support/TextPictures.h"
 
 namespace {
@@ -20,7 +20,7 @@ TFont LayoutFont(int height = -11, TColor color = RGB(0, 0, 0)) {
   return font;
 }
 
-class GdiTextTest : public ::testing::Test {
+class Win32GdiTextTest : public ::testing::Test {
  protected:
   Framebuffer Picture(std::string_view text, const TFont& font) { return TextPicture(text_, text, font); }
 
@@ -32,11 +32,11 @@ class GdiTextTest : public ::testing::Test {
     return -1;
   }
 
-  GdiText text_;
+  Win32GdiText text_;
 };
 
 // The game lays its controls out on a digit 13 pixels high at height -11.
-TEST_F(GdiTextTest, ADigitAtHeightMinus11Is13High) {
+TEST_F(Win32GdiTextTest, ADigitAtHeightMinus11Is13High) {
   const TPoint digit = text_.Extent(LayoutFont(), "0");
   EXPECT_EQ(digit.Y, 13);
   EXPECT_GE(digit.X, 4);
@@ -45,7 +45,7 @@ TEST_F(GdiTextTest, ADigitAtHeightMinus11Is13High) {
 
 // Unkerned, as the game's texts always were: a text is as wide as its parts,
 // and an empty one is a line high.
-TEST_F(GdiTextTest, ExtentsAddUpAlongTheText) {
+TEST_F(Win32GdiTextTest, ExtentsAddUpAlongTheText) {
   struct Case {
     std::string first, second;
   };
@@ -64,7 +64,7 @@ TEST_F(GdiTextTest, ExtentsAddUpAlongTheText) {
   }
 }
 
-TEST_F(GdiTextTest, ExtentsGrowWithTheHeight) {
+TEST_F(Win32GdiTextTest, ExtentsGrowWithTheHeight) {
   for (const std::string text : {"0", "Leben", "Verloren"}) {
     TPoint smaller = text_.Extent(LayoutFont(-11), text);
     for (const int height : {-13, -22}) {
@@ -78,14 +78,14 @@ TEST_F(GdiTextTest, ExtentsGrowWithTheHeight) {
 
 // A positive height counts the internal leading, a negative one does not:
 // the line of height -11 is asked for with +13 too.
-TEST_F(GdiTextTest, APositiveHeightIncludesTheInternalLeading) {
+TEST_F(Win32GdiTextTest, APositiveHeightIncludesTheInternalLeading) {
   EXPECT_EQ(text_.Extent(LayoutFont(13), "0").Y, 13);
   EXPECT_EQ(text_.Extent(LayoutFont(13), "Leben").X, text_.Extent(LayoutFont(-11), "Leben").X);
 }
 
 // Drawn where it is placed, in the font's colour, only inside its box and
 // the clip, and the same pixels inside the clip as when drawn whole.
-TEST_F(GdiTextTest, DrawsOnlyInsideItsBoxAndTheClipInTheFontsColour) {
+TEST_F(Win32GdiTextTest, DrawsOnlyInsideItsBoxAndTheClipInTheFontsColour) {
   const TFont red = LayoutFont(-11, RGB(255, 0, 0));
   const std::string text = "Verloren";
   const TPoint extent = text_.Extent(red, text);
@@ -119,7 +119,7 @@ TEST_F(GdiTextTest, DrawsOnlyInsideItsBoxAndTheClipInTheFontsColour) {
 
 // The layout's face is a bitmap face with a few sizes: on a denser desktop
 // it is the same face magnified by the whole factor, cut anywhere.
-TEST_F(GdiTextTest, AMultipleOfTheLayoutsHeightIsTheLayoutsTextMagnified) {
+TEST_F(Win32GdiTextTest, AMultipleOfTheLayoutsHeightIsTheLayoutsTextMagnified) {
   const std::string text = "Leben";
   const TFont font = LayoutFont(-11);
   const Framebuffer small = Picture(text, font);
@@ -142,7 +142,7 @@ TEST_F(GdiTextTest, AMultipleOfTheLayoutsHeightIsTheLayoutsTextMagnified) {
 }
 
 // The soft hyphen only marks where a word may break.
-TEST_F(GdiTextTest, ASoftHyphenHasNoWidthAndDrawsNothing) {
+TEST_F(Win32GdiTextTest, ASoftHyphenHasNoWidthAndDrawsNothing) {
   for (const int height : {-11, -22}) {
     const TFont font = LayoutFont(height);
     EXPECT_EQ(text_.Extent(font, "\xAD").X, 0) << height;
@@ -153,7 +153,7 @@ TEST_F(GdiTextTest, ASoftHyphenHasNoWidthAndDrawsNothing) {
 
 // High bytes are code page 1252's letters: an umlaut is its letter with
 // dots above it, the euro sign is a character of its own.
-TEST_F(GdiTextTest, HighBytesAreCodePage1252Characters) {
+TEST_F(Win32GdiTextTest, HighBytesAreCodePage1252Characters) {
   const TFont font = LayoutFont(-11);
   for (const auto& [umlaut, letter] :
        {std::pair{"\xC4", "A"}, std::pair{"\xD6", "O"}, std::pair{"\xFC", "u"}}) {
@@ -166,7 +166,7 @@ TEST_F(GdiTextTest, HighBytesAreCodePage1252Characters) {
   EXPECT_NE(PixelsOf(Picture("\x80", font)), PixelsOf(Picture("\x81", font)));
 }
 
-TEST_F(GdiTextTest, AFontThatCannotBeMadeFailsNamingIt) {
+TEST_F(Win32GdiTextTest, AFontThatCannotBeMadeFailsNamingIt) {
   const std::string name(40, 'X');
   TFont font = LayoutFont();
   font.Name = name;

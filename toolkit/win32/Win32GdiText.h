@@ -16,13 +16,13 @@
 #include "toolkit/graphics/TextRenderer.h"
 #include "toolkit/win32/Win32Api.h"
 
-class GdiText final : public TextRenderer {
+class Win32GdiText final : public TextRenderer {
  public:
   // Throws EWindowSystemError when Windows gives no device context.
-  GdiText();
-  GdiText(const GdiText&) = delete;
-  GdiText& operator=(const GdiText&) = delete;
-  ~GdiText() override;
+  Win32GdiText();
+  Win32GdiText(const Win32GdiText&) = delete;
+  Win32GdiText& operator=(const Win32GdiText&) = delete;
+  ~Win32GdiText() override;
 
   // Throws EWindowSystemError naming the font when it cannot be made.
   TPoint Extent(const TFont& font, std::string_view text) override;

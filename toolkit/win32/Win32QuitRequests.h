@@ -7,14 +7,14 @@
 // for input watches, so a request wakes it at once.
 #include "toolkit/win32/Win32Api.h"
 
-class QuitRequests {
+class Win32QuitRequests {
  public:
   // Creates the event and installs the console handler; throws
   // EWindowSystemError when either fails.
-  QuitRequests();
-  QuitRequests(const QuitRequests&) = delete;
-  QuitRequests& operator=(const QuitRequests&) = delete;
-  ~QuitRequests();
+  Win32QuitRequests();
+  Win32QuitRequests(const Win32QuitRequests&) = delete;
+  Win32QuitRequests& operator=(const Win32QuitRequests&) = delete;
+  ~Win32QuitRequests();
 
   // Signalled while a request is waiting.
   [[nodiscard]] HANDLE Event() const;

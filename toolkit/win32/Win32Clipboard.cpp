@@ -1,6 +1,9 @@
-#include "toolkit/win32/ClipboardText.h"
+#include "toolkit/win32/Win32Clipboard.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "toolkit/win32/Win32WideText.h"
 
 namespace {
 
@@ -20,9 +23,8 @@ bool OpenPatiently(HWND owner) {
   return false;
 }
 
-}  // namespace
-
-std::string PutClipboardText(HWND owner, const std::wstring& text) {
+// Returns what failed, or an empty string once done.
+std::string Put(HWND owner, const std::wstring& text) {
   const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
   if (memory == nullptr) return Failed("GlobalAlloc");
@@ -46,4 +48,11 @@ std::string PutClipboardText(HWND owner, const std::wstring& text) {
   if (!failure.empty()) GlobalFree(memory);
   CloseClipboard();
   return failure;
+}
+
+}  // namespace
+
+void Win32Clipboard::SetText(HWND owner, const std::string& text) {
+  if (const std::string failure = Put(owner, WideFromUtf8(text)); !failure.empty())
+    std::fprintf(stderr, "Kunoferch: the text was not copied to the clipboard: %s\n", failure.c_str());
 }

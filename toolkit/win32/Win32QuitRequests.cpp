@@ -1,4 +1,4 @@
-#include "toolkit/win32/QuitRequests.h"
+#include "toolkit/win32/Win32QuitRequests.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ BOOL WINAPI OnConsoleEvent(DWORD kind) {
 
 }  // namespace
 
-QuitRequests::QuitRequests() {
+Win32QuitRequests::Win32QuitRequests() {
   requested = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (requested == nullptr) throw Win32Error("Cannot create the event for quit requests");
   if (SetConsoleCtrlHandler(OnConsoleEvent, TRUE) == 0) {
@@ -31,15 +31,15 @@ QuitRequests::QuitRequests() {
   }
 }
 
-QuitRequests::~QuitRequests() {
+Win32QuitRequests::~Win32QuitRequests() {
   SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
   CloseHandle(requested);
   requested = nullptr;
 }
 
-HANDLE QuitRequests::Event() const { return requested; }
+HANDLE Win32QuitRequests::Event() const { return requested; }
 
-bool QuitRequests::Take() {
+bool Win32QuitRequests::Take() {
   if (WaitForSingleObject(requested, 0) != WAIT_OBJECT_0) return false;
   ResetEvent(requested);
   return true;

@@ -1,4 +1,4 @@
-#include "toolkit/win32/WideText.h"
+#include "toolkit/win32/Win32WideText.h"
 
 #include "toolkit/win32/Win32Api.h"
 

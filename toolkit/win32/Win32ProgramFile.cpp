@@ -3,7 +3,7 @@
 #include <string>
 
 #include "toolkit/win32/Win32Backend.h"
-#include "toolkit/win32/WideText.h"
+#include "toolkit/win32/Win32WideText.h"
 
 std::string Win32ProgramFile() {
   // Paths may be longer than MAX_PATH: grow until the whole path fits.

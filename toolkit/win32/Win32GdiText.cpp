@@ -1,9 +1,9 @@
-#include "toolkit/win32/GdiText.h"
+#include "toolkit/win32/Win32GdiText.h"
 
 #include <algorithm>
 
 #include "toolkit/base/Cp1252.h"
-#include "toolkit/win32/TopDownDib.h"
+#include "toolkit/win32/Win32TopDownDib.h"
 #include "toolkit/win32/Win32Error.h"
 
 namespace {
@@ -43,7 +43,7 @@ std::uint32_t Mix(TColor color, TColor under, std::uint32_t coverage, int shift)
 
 }  // namespace
 
-GdiText::GdiText() : dc_(CreateCompatibleDC(nullptr)) {
+Win32GdiText::Win32GdiText() : dc_(CreateCompatibleDC(nullptr)) {
   if (dc_ == nullptr) throw Win32Error("Cannot create a device context to draw text in");
   initialFont_ = GetCurrentObject(dc_, OBJ_FONT);
   initialBitmap_ = GetCurrentObject(dc_, OBJ_BITMAP);
@@ -54,7 +54,7 @@ GdiText::GdiText() : dc_(CreateCompatibleDC(nullptr)) {
   SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
 
-GdiText::~GdiText() {
+Win32GdiText::~Win32GdiText() {
   // The device context lets go of the objects before they are deleted.
   SelectObject(dc_, initialFont_);
   SelectObject(dc_, initialBitmap_);
@@ -63,8 +63,8 @@ GdiText::~GdiText() {
   DeleteDC(dc_);
 }
 
-HFONT GdiText::Make(const TFont& font, const std::wstring& name, int height, bool exactOnly,
-                    TEXTMETRICW& metrics) {
+HFONT Win32GdiText::Make(const TFont& font, const std::wstring& name, int height, bool exactOnly,
+                         TEXTMETRICW& metrics) {
   if (name.size() >= LF_FACESIZE)
     throw EWindowSystemError("Cannot create " + Describe(font) + ": its name is longer than " +
                              std::to_string(LF_FACESIZE - 1) + " characters");
@@ -94,7 +94,7 @@ HFONT GdiText::Make(const TFont& font, const std::wstring& name, int height, boo
   return handle;
 }
 
-const GdiText::Font& GdiText::Select(const TFont& font) {
+const Win32GdiText::Font& Win32GdiText::Select(const TFont& font) {
   auto [it, made] = fonts_.try_emplace({font.Name, font.Height});
   Font& entry = it->second;
   if (!made) {
@@ -124,11 +124,11 @@ const GdiText::Font& GdiText::Select(const TFont& font) {
   return entry;
 }
 
-TPoint GdiText::Extent(const TFont& font, std::string_view text) {
+TPoint Win32GdiText::Extent(const TFont& font, std::string_view text) {
   return Measure(font, WideFromCp1252(text));
 }
 
-TPoint GdiText::Measure(const TFont& font, const std::wstring& wide) {
+TPoint Win32GdiText::Measure(const TFont& font, const std::wstring& wide) {
   const Font& selected = Select(font);
   const int m = selected.magnified;
   if (wide.empty()) return {0, selected.lineHeight * m};
@@ -138,7 +138,7 @@ TPoint GdiText::Measure(const TFont& font, const std::wstring& wide) {
   return {static_cast<int>(size.cx) * m, static_cast<int>(size.cy) * m};
 }
 
-void GdiText::Reserve(int width, int height) {
+void Win32GdiText::Reserve(int width, int height) {
   if (width <= bitmapWidth_ && height <= bitmapHeight_) return;
   const int newWidth = std::max(width, bitmapWidth_);
   const int newHeight = std::max(height, bitmapHeight_);
@@ -155,8 +155,8 @@ void GdiText::Reserve(int width, int height) {
   bitmapHeight_ = newHeight;
 }
 
-void GdiText::Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y,
-                   std::string_view text, const TFont& font) {
+void Win32GdiText::Draw(Framebuffer& target, const TRect& clip, std::int64_t x, std::int64_t y,
+                        std::string_view text, const TFont& font) {
   const std::wstring wide = WideFromCp1252(text);
   const TPoint extent = Measure(font, wide);
   if (extent.X == 0) return;

@@ -1,4 +1,4 @@
-#include "toolkit/win32/TopDownDib.h"
+#include "toolkit/win32/Win32TopDownDib.h"
 
 HBITMAP CreateTopDownDib(int width, int height, void** bits) {
   BITMAPINFO info{};
