@@ -6,9 +6,7 @@
 
 #include "toolkit/web/WebWindowSystem.h"
 
-// NOLINTBEGIN: emscripten's glue macros
 EM_JS(char*, PagePathCopy, (), { return allocateUTF8(Module.kunoPage.path()); });
-// NOLINTEND
 
 std::unique_ptr<WindowSystem> CreateWebWindowSystem() { return std::make_unique<WebWindowSystem>(); }
 

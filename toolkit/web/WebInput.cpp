@@ -9,7 +9,6 @@
 
 // Takes the page's next input into `fields` (keyCode, shift, button, x, y,
 // notches, time) and `key`; returns its kind, 0 when none is queued.
-// NOLINTBEGIN: emscripten's glue macros
 EM_JS(int, PageNext, (int* fields, char* key, int keySize), {
   const e = Module.kunoPage.next();
   if (!e) return 0;
@@ -20,7 +19,6 @@ EM_JS(int, PageNext, (int* fields, char* key, int keySize), {
   stringToUTF8(e.key || "", key, keySize);
   return e.kind;
 });
-// NOLINTEND
 
 namespace {
 

@@ -6,9 +6,7 @@
 
 // Resolves with the page's next input or after `ms` milliseconds (-1: only
 // with input).
-// NOLINTBEGIN: emscripten's glue macros
 EM_ASYNC_JS(void, PageWait, (int ms), { await Module.kunoPage.wait(ms); });
-// NOLINTEND
 
 Millis WebWait::Now() { return Millis{static_cast<std::int64_t>(emscripten_get_now())}; }
 

@@ -11,7 +11,6 @@
 #include "toolkit/web/WebWait.h"
 
 // The page's side is WebPage.js (Module.kunoPage).
-// NOLINTBEGIN: emscripten's glue macros
 EM_JS(double, PagePixelRatio, (), { return Module.kunoPage.pixelRatio(); });
 EM_JS(int, PageGivenWidth, (), { return Module.kunoPage.givenSize()[0]; });
 EM_JS(int, PageGivenHeight, (), { return Module.kunoPage.givenSize()[1]; });
@@ -21,7 +20,6 @@ EM_JS(void, PagePresent, (const void* rgba, int width, int height, int x, int y,
 EM_JS(void, PageSetTitle, (const char* title), { Module.kunoPage.setTitle(UTF8ToString(title)); });
 EM_JS(void, PageAnnounce, (const char* text), { Module.kunoPage.announce(UTF8ToString(text)); });
 EM_JS(void, PageEnd, (), { Module.kunoPage.end(); });
-// NOLINTEND
 
 namespace {
 

@@ -89,7 +89,7 @@ TEST_P(WebDesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) 
   int captionPixels = 0;
   for (int y = bar - 16 * k_; y <= bar; ++y)
     for (int x = left; x < left + 80 * k_; ++x)
-      captionPixels += ColorAt(desktop_, x, y) == RGB(255, 255, 255);
+      captionPixels += ColorAt(desktop_, x, y) == RGB(255, 255, 255) ? 1 : 0;
   EXPECT_GT(captionPixels, 20 * k_ * k_) << "the caption's pixels";
   EXPECT_NE(ColorAt(desktop_, left - 1, top), kGame) << "frame left of the client area";
   EXPECT_EQ(ColorAt(desktop_, left - 20 * k_, top), kGame);
