@@ -6,12 +6,15 @@
 # commands of a configured build (configured here if it has none yet); the
 # Windows sources with those of the cross build ($WINDOWS_BUILD_DIR, default
 # build-windows: bash scripts/build-windows.sh makes it), read for the MinGW
-# target.
+# target; the browser's sources with those of the browser build
+# ($WEB_BUILD_DIR, default build-web: bash scripts/build-web.sh makes it),
+# read for emscripten's target.
 #   bash scripts/lint.sh [build-dir]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 windows_build="${WINDOWS_BUILD_DIR:-build-windows}"
+web_build="${WEB_BUILD_DIR:-build-web}"
 bash scripts/setup.sh lint
 if [ ! -f "$build/compile_commands.json" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -89,13 +92,13 @@ tidy_setup="$logs/tidy-setup"
   sources '*.clang-tidy' | xargs sha256sum
   sha256sum scripts/lint.sh
 } >"$tidy_setup"
-export tidy_cache tidy_setup root="$PWD"
+export tidy_cache tidy_setup logs root="$PWD"
 
 # The cache key of source $2 in build folder $1; empty if clang cannot list
 # what the source includes (then it is simply tidied).
 tidy_key() {
   local command directory args=() deps extra=()
-  mapfile -t extra < <(target_arguments "$1")
+  mapfile -t extra <"$(arguments_file "$1")"
   { read -r directory && read -r command; } < <(jq -r --arg f "$root/$2" \
     'first(.[] | select(.file == $f)) | .directory, .command' "$1/compile_commands.json")
   eval "args=($command)"
@@ -119,7 +122,10 @@ tidy_key() {
 
 # The arguments clang needs besides a build's compile commands, one a line:
 # for a cross build with MinGW-w64, its target and the C++ library's headers
-# as that compiler finds them (clang finds the rest for the target itself).
+# as that compiler finds them (clang finds the rest for the target itself);
+# for a browser build, what em++ adds to every compile (the target,
+# emscripten's system root and defines) but the options for LLVM's code
+# generation, which clang-tidy has no use for.
 target_arguments() {
   local compiler
   compiler=$(jq -r 'first(.[]).command' "$1/compile_commands.json" | cut -d' ' -f1)
@@ -128,12 +134,18 @@ target_arguments() {
       echo "--target=$("$compiler" -dumpmachine)"
       "$compiler" -xc++ -E -v - </dev/null 2>&1 | sed -n 's|^ \(/.*/include/c++[^ ]*\)$|-isystem\1|p'
       ;;
+    */emcc | */em++)
+      "${compiler%/*}/em++" -fexceptions --cflags | tr ' ' '\n' | sed '/^$/d' | sed '/^-mllvm$/{N;d}'
+      ;;
   esac
 }
+# The file that holds a build's target_arguments, worked out once here (em++
+# takes seconds to answer) for every source tidied with that build.
+arguments_file() { echo "$logs/arguments.$(printf '%s' "$1" | tr / _)"; }
 
 tidy_one() {
   local log key extra=()
-  mapfile -t extra < <(target_arguments "$1")
+  mapfile -t extra <"$(arguments_file "$1")"
   log="$2/$(printf '%s' "$3" | tr / _).log"
   key=$(tidy_key "$1" "$3")
   [ -n "$key" ] || echo "$3" >>"$2/uncached"
@@ -149,10 +161,11 @@ tidy_one() {
   fi
   grep -qE '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" || echo "$3:1:1: error: clang-tidy failed: $(tail -n 1 "$log") [tidy-failed]" >>"$log"
 }
-export -f tidy_key tidy_one target_arguments
+export -f tidy_key tidy_one arguments_file
 # Each source goes with the first build that compiles it: the Windows
-# sources are only in the cross build, the fuzz targets only in the fuzz
-# build (scripts/fuzz.sh), when there is one.
+# sources are only in the cross build, the browser's only in the browser
+# build, the fuzz targets only in the fuzz build (scripts/fuzz.sh), when
+# there is one.
 compiled_in() {
   [ -f "$1/compile_commands.json" ] && jq -r '.[].file' "$1/compile_commands.json" | sed "s|^$PWD/||"
 }
@@ -161,8 +174,14 @@ if [ ! -f "$windows_build/compile_commands.json" ]; then
     "(bash scripts/build-windows.sh makes it)" >&2
   failed=1
 fi
-for dir in "$build" "$windows_build" build-fuzz; do
+if [ ! -f "$web_build/compile_commands.json" ]; then
+  echo "lint: there is no browser build in $web_build to read the browser's sources with" \
+    "(bash scripts/build-web.sh makes it)" >&2
+  failed=1
+fi
+for dir in "$build" "$windows_build" "$web_build" build-fuzz; do
   compiled_in "$dir" | sort -u | sed "s|^|$dir |" || true
+  [ ! -f "$dir/compile_commands.json" ] || target_arguments "$dir" >"$(arguments_file "$dir")"
 done | sort -k2,2 -s -u >"$logs/compiled"
 for source in $(sources '*.cpp' | grep -v '^tests/layering/'); do
   dir=$(awk -v f="$source" '$2 == f { print $1; exit }' "$logs/compiled")

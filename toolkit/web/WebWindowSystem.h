@@ -3,15 +3,15 @@
 #error "toolkit/web is a window-system backend: only targets linking toolkit_web may include its headers"
 #endif
 // The window system of a web page: the toolkit's windows composed onto the
-// page's one canvas (Desktop), the canvas's input queued by the page
-// (Page.js) and translated here, and waits that hand the thread back to the
-// page until input or the deadline.
-#include <deque>
+// page's one canvas (WebDesktop) and presented there, the page's input
+// (WebInput), waits that hand the thread back to the page (WebWait) and its
+// clipboard (WebClipboard).
 #include <memory>
 #include <optional>
 
 #include "toolkit/loop/WindowSystem.h"
-#include "toolkit/web/Desktop.h"
+#include "toolkit/web/WebDesktop.h"
+#include "toolkit/web/WebInput.h"
 
 class WebWindowSystem : public WindowSystem {
  public:
@@ -34,15 +34,11 @@ class WebWindowSystem : public WindowSystem {
   std::optional<RawEvent> WaitEvent(std::optional<Millis> deadline) override;
 
  private:
-  // The next input the page queued that means something to the toolkit.
-  std::optional<RawEvent> NextQueued();
   void Show(const TRect& canvas);
 
   int pixelsPerInch_;
   std::unique_ptr<TextRenderer> captionText_;
-  Desktop desktop_;
-  std::deque<RawEvent> pending_;  // raised here (focus changes)
-  std::optional<WindowId> focused_;
-  std::optional<WindowId> captured_;
+  WebDesktop desktop_;
+  WebInput input_{desktop_};
   std::optional<WindowId> shownText_;  // the dialog whose text the page reads out
 };

@@ -14,11 +14,11 @@
 #include "toolkit/graphics/TextRenderer.h"
 #include "toolkit/loop/WindowSystem.h"
 
-class Desktop {
+class WebDesktop {
  public:
   // A canvas of `size` device pixels, `scale` of them to a layout pixel;
   // captions are drawn with `text`.
-  Desktop(TPoint size, int scale, TextRenderer& text);
+  WebDesktop(TPoint size, int scale, TextRenderer& text);
 
   [[nodiscard]] TPoint Size() const { return size_; }
   // The main window fills the canvas from its top-left corner; a dialog gets

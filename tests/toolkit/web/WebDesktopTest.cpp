@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "toolkit/freetype/BuiltInFont.h"
-#include "toolkit/web/Desktop.h"
+#include "toolkit/web/WebDesktop.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr TColor kGame = RGB(0x11, 0x22, 0x33);
 constexpr TColor kBox = RGB(0xA0, 0xB0, 0xC0);
 
 // The colour of a composed canvas pixel, back from its RGBA bytes.
-TColor ColorAt(const Desktop& d, int x, int y) {
+TColor ColorAt(const WebDesktop& d, int x, int y) {
   const std::uint32_t rgba = d.Rgba()[static_cast<std::size_t>(y) * d.Size().X + x];
   EXPECT_EQ(rgba >> 24, 0xFFu) << "opaque at " << x << "," << y;
   return RGB(rgba & 0xFF, (rgba >> 8) & 0xFF, (rgba >> 16) & 0xFF);
@@ -27,11 +27,11 @@ void Fill(PixelMemory memory, TPoint size, TColor c) {
     for (int x = 0; x < size.X; ++x) memory.Pixels[static_cast<std::size_t>(y) * memory.Pitch + x] = c;
 }
 
-class DesktopTest : public testing::TestWithParam<int> {
+class WebDesktopTest : public testing::TestWithParam<int> {
  protected:
   int k_ = GetParam();
   std::unique_ptr<TextRenderer> text_ = CreateBuiltInFontText();
-  Desktop desktop_{{740 * k_, 500 * k_}, k_, *text_};
+  WebDesktop desktop_{{740 * k_, 500 * k_}, k_, *text_};
   WindowId game_ = AddGame();
 
   WindowId AddGame() {
@@ -56,7 +56,7 @@ class DesktopTest : public testing::TestWithParam<int> {
   }
 };
 
-TEST_P(DesktopTest, TheGameFillsTheCanvasInRgbaBytes) {
+TEST_P(WebDesktopTest, TheGameFillsTheCanvasInRgbaBytes) {
   desktop_.Compose({0, 0, 740 * k_, 500 * k_});
   for (const auto& [x, y] : {std::pair{0, 0}, {740 * k_ - 1, 500 * k_ - 1}, {370 * k_, 250 * k_}})
     EXPECT_EQ(ColorAt(desktop_, x, y), kGame) << x << "," << y;
@@ -68,7 +68,7 @@ TEST_P(DesktopTest, TheGameFillsTheCanvasInRgbaBytes) {
   EXPECT_EQ(bytes[3], 0xFF);
 }
 
-TEST_P(DesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) {
+TEST_P(WebDesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) {
   const TPoint client{200 * k_, 80 * k_};
   const WindowId box = AddBox(client);
   desktop_.Compose({0, 0, 740 * k_, 500 * k_});
@@ -89,7 +89,7 @@ TEST_P(DesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) {
   int captionPixels = 0;
   for (int y = bar - 16 * k_; y <= bar; ++y)
     for (int x = left; x < left + 80 * k_; ++x)
-      captionPixels += ColorAt(desktop_, x, y) == RGB(255, 255, 255);
+      captionPixels += ColorAt(desktop_, x, y) == RGB(255, 255, 255) ? 1 : 0;
   EXPECT_GT(captionPixels, 20 * k_ * k_) << "the caption's pixels";
   EXPECT_NE(ColorAt(desktop_, left - 1, top), kGame) << "frame left of the client area";
   EXPECT_EQ(ColorAt(desktop_, left - 20 * k_, top), kGame);
@@ -121,7 +121,7 @@ TEST_P(DesktopTest, ABoxIsCentredOverTheGameWithACaptionedFrameAndGoesAgain) {
   EXPECT_EQ(desktop_.WindowAt({left, top}), game_);
 }
 
-TEST_P(DesktopTest, PixelsDrawnElsewhereAreTakenForTheRectangleOnly) {
+TEST_P(WebDesktopTest, PixelsDrawnElsewhereAreTakenForTheRectangleOnly) {
   Framebuffer drawn(740, 500, RGB(1, 2, 3), k_);
   const TRect rect{10 * k_, 20 * k_, 30 * k_, 25 * k_};
   EXPECT_EQ(desktop_.TakePixels(game_, drawn, rect), rect);
@@ -132,7 +132,7 @@ TEST_P(DesktopTest, PixelsDrawnElsewhereAreTakenForTheRectangleOnly) {
   EXPECT_EQ(ColorAt(desktop_, 10 * k_, 25 * k_), kGame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Density, DesktopTest, testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Density, WebDesktopTest, testing::Values(1, 2),
                          [](const auto& info) { return "Scale" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "toolkit/web/KeyMap.h"
+#include "toolkit/web/WebKeys.h"
 
 #include <array>
 #include <utility>
@@ -53,7 +53,7 @@ std::optional<Word> KeyByName(std::string_view key) {
 
 }  // namespace
 
-std::optional<Word> VirtualKeyFromDom(int keyCode, std::string_view key) {
+std::optional<Word> WebKeys::VirtualKey(int keyCode, std::string_view key) {
   if (auto firefox = FirefoxKey(keyCode)) return firefox;
   if (keyCode == kInputMethodKey) return std::nullopt;
   if (keyCode > 0 && keyCode < 255) return static_cast<Word>(keyCode);

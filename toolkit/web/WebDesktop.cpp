@@ -1,4 +1,4 @@
-#include "toolkit/web/Desktop.h"
+#include "toolkit/web/WebDesktop.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,13 +43,13 @@ std::string TitleInCp1252(const std::string& title) {
 
 }  // namespace
 
-Desktop::Desktop(TPoint size, int scale, TextRenderer& text)
+WebDesktop::WebDesktop(TPoint size, int scale, TextRenderer& text)
     : size_(size),
       scale_(scale),
       text_(text),
       rgba_(static_cast<std::size_t>(size.X) * static_cast<std::size_t>(size.Y), ToRgba(kEmptyCanvas)) {}
 
-WindowId Desktop::Add(const WindowOptions& options) {
+WindowId WebDesktop::Add(const WindowOptions& options) {
   const WindowId id = nextId_++;
   Window& w = windows_[id];
   w.options = options;
@@ -71,7 +71,7 @@ WindowId Desktop::Add(const WindowOptions& options) {
   return id;
 }
 
-void Desktop::DrawFrame(Window& w) {
+void WebDesktop::DrawFrame(Window& w) {
   const int width = static_cast<int>(w.outer.Right - w.outer.Left);
   const int height = static_cast<int>(w.outer.Bottom - w.outer.Top);
   w.frame = Framebuffer(width, height, clBtnFace);
@@ -93,7 +93,7 @@ void Desktop::DrawFrame(Window& w) {
              bar.Top + (bar.Bottom - bar.Top - extent.Y) / 2, caption, font);
 }
 
-TRect Desktop::Remove(WindowId id) {
+TRect WebDesktop::Remove(WindowId id) {
   const auto it = windows_.find(id);
   if (it == windows_.end()) return {};
   const TRect covered = it->second.outer;
@@ -102,7 +102,7 @@ TRect Desktop::Remove(WindowId id) {
   return covered;
 }
 
-PixelMemory Desktop::ClientMemory(WindowId id, TPoint size) {
+PixelMemory WebDesktop::ClientMemory(WindowId id, TPoint size) {
   Window& w = windows_.at(id);
   w.clientSize = size;
   w.pitch = static_cast<std::size_t>(std::max(0, size.X));
@@ -110,7 +110,7 @@ PixelMemory Desktop::ClientMemory(WindowId id, TPoint size) {
   return {w.pixels.data(), w.pitch};
 }
 
-TRect Desktop::TakePixels(WindowId id, const Framebuffer& pixels, const TRect& rect) {
+TRect WebDesktop::TakePixels(WindowId id, const Framebuffer& pixels, const TRect& rect) {
   Window& w = windows_.at(id);
   const TRect r = rect.Intersect(pixels.DeviceBounds());
   if (!r.IsEmpty() && (w.pixels.empty() || pixels.Row(0) != w.pixels.data())) {
@@ -125,24 +125,24 @@ TRect Desktop::TakePixels(WindowId id, const Framebuffer& pixels, const TRect& r
   return {r.Left + w.client.X, r.Top + w.client.Y, r.Right + w.client.X, r.Bottom + w.client.Y};
 }
 
-std::optional<WindowId> Desktop::WindowAt(TPoint canvas) const {
-  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-    const Window& w = windows_.at(*it);
-    if (w.outer.Contains(canvas.X, canvas.Y)) {
-      const TRect client{w.client.X, w.client.Y, w.client.X + w.clientSize.X, w.client.Y + w.clientSize.Y};
-      if (client.Contains(canvas.X, canvas.Y)) return *it;
-      return std::nullopt;  // on its frame
-    }
-  }
-  return std::nullopt;
+std::optional<WindowId> WebDesktop::WindowAt(TPoint canvas) const {
+  // The topmost window whose frame or client area holds the point.
+  const auto top = std::find_if(stack_.rbegin(), stack_.rend(), [&](WindowId id) {
+    return windows_.at(id).outer.Contains(canvas.X, canvas.Y);
+  });
+  if (top == stack_.rend()) return std::nullopt;
+  const Window& w = windows_.at(*top);
+  const TRect client{w.client.X, w.client.Y, w.client.X + w.clientSize.X, w.client.Y + w.clientSize.Y};
+  if (client.Contains(canvas.X, canvas.Y)) return *top;
+  return std::nullopt;  // on its frame
 }
 
-TPoint Desktop::ToClient(WindowId id, TPoint canvas) const {
+TPoint WebDesktop::ToClient(WindowId id, TPoint canvas) const {
   const Window& w = windows_.at(id);
   return {canvas.X - w.client.X, canvas.Y - w.client.Y};
 }
 
-void Desktop::Compose(const TRect& canvas) {
+void WebDesktop::Compose(const TRect& canvas) {
   const TRect area = canvas.Intersect({0, 0, size_.X, size_.Y});
   if (area.IsEmpty()) return;
   const auto width = static_cast<std::size_t>(size_.X);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "toolkit/base/VirtualKeys.h"
-#include "toolkit/web/KeyMap.h"
+#include "toolkit/web/WebKeys.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ struct DomKeyCase {
 
 void PrintTo(const DomKeyCase& c, std::ostream* os) { *os << c.name; }
 
-class WebKeyMapTest : public testing::TestWithParam<DomKeyCase> {};
+class WebKeysTest : public testing::TestWithParam<DomKeyCase> {};
 
-TEST_P(WebKeyMapTest, GivesTheVirtualKey) {
+TEST_P(WebKeysTest, GivesTheVirtualKey) {
   const DomKeyCase& c = GetParam();
-  EXPECT_EQ(VirtualKeyFromDom(c.keyCode, c.key), c.expected);
+  EXPECT_EQ(WebKeys::VirtualKey(c.keyCode, c.key), c.expected);
 }
 
 const DomKeyCase kCases[] = {
@@ -67,7 +67,7 @@ const DomKeyCase kCases[] = {
     {"Umlaut", 0, "\xC3\xA4", std::nullopt},
     {"Nothing", 0, "", std::nullopt},
 };
-INSTANTIATE_TEST_SUITE_P(Keys, WebKeyMapTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Keys, WebKeysTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
