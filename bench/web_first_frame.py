@@ -22,7 +22,7 @@ import browser  # noqa: E402
 from chromium import Chromium  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-SERVE = os.path.join(ROOT, "scripts", "serve-web.sh")
+SERVE = os.path.join(ROOT, "scripts", "serve_web.sh")
 # Records when the page first puts pixels on a canvas, before its scripts run.
 HOOK = """(() => {
   const proto = CanvasRenderingContext2D.prototype;
@@ -73,7 +73,7 @@ def main():
         return 77
     for build in builds:
         if not os.path.isfile(os.path.join(build, "kunoferch.wasm")):
-            print(f"web_first_frame: no browser build in {build}; make one with scripts/build-web.sh",
+            print(f"web_first_frame: no browser build in {build}; make one with scripts/build_web.sh",
                   file=sys.stderr)
             return 77
     loads = 1 if os.environ.get("BENCH_SHORT") else 5

@@ -42,16 +42,16 @@ run "The game against a bare SDL2 program" BARE_SDL="$build/bench/bare_sdl" \
 run "An idle game's wake-ups" bash bench/idle_wakeups.sh
 run "A burst of key presses" bash bench/key_storm.sh
 run "Drawing on Wayland beside X11" WAYLAND_INPUT="$build/tests/e2e/wayland_input" bash bench/wayland_cost.sh
-# The browser build's, where there is one (scripts/build-web.sh).
+# The browser build's, where there is one (scripts/build_web.sh).
 run "The page's download and first frame" /usr/bin/python3 bench/web_first_frame.py "${WEB_BUILD_DIR:-build-web}"
 # The Windows release against a bare Win32 program under Wine, in the cross
-# build (bash scripts/build-windows.sh makes it), when there is one.
+# build (bash scripts/build_windows.sh makes it), when there is one.
 windows_build="${WINDOWS_BUILD_DIR:-build-windows}"
 if [ -f "$windows_build/CTestTestfile.cmake" ]; then
   cmake --build "$windows_build" -j "$(nproc)" --target release bare_win32
   run "The Windows game against a bare Win32 program" ctest --test-dir "$windows_build" -L bench -V
 else
-  echo "bench: no cross build in $windows_build (bash scripts/build-windows.sh): the Windows figures are left out"
+  echo "bench: no cross build in $windows_build (bash scripts/build_windows.sh): the Windows figures are left out"
 fi
 if [ ${#failed[@]} -gt 0 ]; then
   echo "bench: failed: ${failed[*]}" >&2

@@ -5,9 +5,9 @@
 # clang-tidy-14 (the checks in .clang-tidy) over every .cpp, with the compile
 # commands of a configured build (configured here if it has none yet); the
 # Windows sources with those of the cross build ($WINDOWS_BUILD_DIR, default
-# build-windows: bash scripts/build-windows.sh makes it), read for the MinGW
+# build-windows: bash scripts/build_windows.sh makes it), read for the MinGW
 # target; the browser's sources with those of the browser build
-# ($WEB_BUILD_DIR, default build-web: bash scripts/build-web.sh makes it),
+# ($WEB_BUILD_DIR, default build-web: bash scripts/build_web.sh makes it),
 # read for emscripten's target.
 #   bash scripts/lint.sh [build-dir]     (default: build)
 set -euo pipefail
@@ -171,12 +171,12 @@ compiled_in() {
 }
 if [ ! -f "$windows_build/compile_commands.json" ]; then
   echo "lint: there is no cross build in $windows_build to read the Windows sources with" \
-    "(bash scripts/build-windows.sh makes it)" >&2
+    "(bash scripts/build_windows.sh makes it)" >&2
   failed=1
 fi
 if [ ! -f "$web_build/compile_commands.json" ]; then
   echo "lint: there is no browser build in $web_build to read the browser's sources with" \
-    "(bash scripts/build-web.sh makes it)" >&2
+    "(bash scripts/build_web.sh makes it)" >&2
   failed=1
 fi
 for dir in "$build" "$windows_build" "$web_build" build-fuzz; do

@@ -63,9 +63,9 @@ stage "sanitized suite" ctest --test-dir build-sanitize --output-on-failure -j "
 stage "fuzz build and runs" bash scripts/fuzz.sh 10
 # The cross builds take their host programs from build/.
 export HOST_BUILD_DIR=build
-stage "Windows build" env BUILD_DIR=build-windows bash scripts/build-windows.sh -DKUNO_WERROR="$werror"
+stage "Windows build" env BUILD_DIR=build-windows bash scripts/build_windows.sh -DKUNO_WERROR="$werror"
 stage "Windows suite (Wine)" ctest --test-dir build-windows --output-on-failure -j "$jobs" -LE bench
-stage "browser build" env BUILD_DIR=build-web bash scripts/build-web.sh -DKUNO_WERROR="$werror"
+stage "browser build" env BUILD_DIR=build-web bash scripts/build_web.sh -DKUNO_WERROR="$werror"
 stage "browser suite" ctest --test-dir build-web --output-on-failure -j "$jobs"
 stage lint bash scripts/lint.sh build
 # The benchmarks run to their tables in the tree built above; no figure is judged.

@@ -25,10 +25,10 @@ done
 
 # What the test command runs: test.sh, the scripts it names, and the tests.
 runners=(scripts/test.sh tests/CMakeLists.txt)
-for script in $(grep -o 'scripts/[a-z-]*\.sh' scripts/test.sh | sort -u); do
+for script in $(grep -o 'scripts/[a-z_]*\.sh' scripts/test.sh | sort -u); do
   [ -f "$script" ] && runners+=("$script")
 done
-for script in $(grep -o 'bash scripts/[a-z-]*\.sh' README.md | sed 's/^bash //' | sort -u); do
+for script in $(grep -o 'bash scripts/[a-z_]*\.sh' README.md | sed 's/^bash //' | sort -u); do
   [ "$script" = scripts/test.sh ] && continue
   grep -qF "$script" "${runners[@]}" || failures+=("it tells to run $script, which the test command never runs")
 done

@@ -1,5 +1,5 @@
 """The game's page in a headless browser of its own: served by
-scripts/serve-web.sh, keys and clicks sent as the browser's input, the open
+scripts/serve_web.sh, keys and clicks sent as the browser's input, the open
 box's text read where the page reads it out to screen readers, its canvas's
 pixels read back. What differs between browsers, how one is started and
 spoken to, is in chromium.py and firefox.py. Everything started here is
@@ -72,7 +72,7 @@ class Page:
         self.processes.append(server)
         self.address = server.stdout.readline().strip()
         if not self.address.startswith("http://127.0.0.1:"):
-            raise AssertionError(f"serve-web.sh printed no address: {self.address!r}")
+            raise AssertionError(f"serve_web.sh printed no address: {self.address!r}")
         return server
 
     @staticmethod

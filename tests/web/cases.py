@@ -1,6 +1,6 @@
 """End-to-end cases of the game's page in a headless browser.
 Usage: cases.py CASE [BROWSER], BROWSER being chromium (the default) or
-firefox, with BUILD_DIR (the browser build) and SERVE (scripts/serve-web.sh)
+firefox, with BUILD_DIR (the browser build) and SERVE (scripts/serve_web.sh)
 in the environment; exits with 77 where the browser is missing. The cases
 that use the DevTools protocol itself run in Chromium alone."""
 

@@ -1,4 +1,4 @@
-"""The page as scripts/serve-web.sh serves it, as a host should: each file
+"""The page as scripts/serve_web.sh serves it, as a host should: each file
 with its type, gzipped to a client that takes gzip (the same bytes once
 unpacked) and as it is to one that does not, a 304 for a file the client has,
 and the page's download within its budget: its HTML, script and wasm
@@ -70,7 +70,7 @@ def main():
     try:
         address = server.stdout.readline().strip()
         if not address.startswith("http://127.0.0.1:"):
-            sys.exit(f"serve-web.sh printed no address: {address!r}")
+            sys.exit(f"serve_web.sh printed no address: {address!r}")
         check(address.rsplit("/", 1)[0], build)
     finally:
         os.killpg(server.pid, signal.SIGTERM)

@@ -13,7 +13,6 @@
 #include "toolkit/base/Scaling.h"
 #include "toolkit/freetype/BuiltInFont.h"
 #include "toolkit/posix/CapturedStandardError.h"
-#include "toolkit/sdl/SdlBackend.h"
 #include "toolkit/sdl/SdlClipboard.h"
 #include "toolkit/sdl/SdlWindowCanvasChoice.h"
 #include "toolkit/sdl/SdlX11Handle.h"
@@ -216,5 +215,3 @@ Millis SdlWindowSystem::Now() const { return SdlWait::Now(); }
 std::optional<RawEvent> SdlWindowSystem::WaitEvent(std::optional<Millis> deadline) {
   return wait_.Next(deadline);
 }
-
-std::unique_ptr<WindowSystem> CreateSdlWindowSystem() { return std::make_unique<SdlWindowSystem>(); }

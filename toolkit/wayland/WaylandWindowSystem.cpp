@@ -13,7 +13,6 @@
 
 #include "toolkit/base/Scaling.h"
 #include "toolkit/freetype/BuiltInFont.h"
-#include "toolkit/wayland/WaylandBackend.h"
 #include "toolkit/wayland/WaylandClock.h"
 
 namespace {
@@ -187,8 +186,4 @@ std::optional<RawEvent> WaylandWindowSystem::WaitEvent(std::optional<Millis> dea
   std::optional<RawEvent> event = wait_.Next(deadline);
   if (event) scale_.Taken(*event);
   return event;
-}
-
-std::unique_ptr<WindowSystem> CreateWaylandWindowSystem(const std::string& appId) {
-  return std::make_unique<WaylandWindowSystem>(appId);
 }

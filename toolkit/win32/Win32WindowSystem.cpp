@@ -6,7 +6,6 @@
 #include "toolkit/win32/Win32Clipboard.h"
 #include "toolkit/win32/Win32Clock.h"
 #include "toolkit/win32/Win32GdiText.h"
-#include "toolkit/win32/Win32Backend.h"
 #include "toolkit/win32/Win32WideText.h"
 #include "toolkit/win32/Win32Error.h"
 
@@ -164,5 +163,3 @@ Millis Win32WindowSystem::Now() const { return Win32Now(); }
 std::optional<RawEvent> Win32WindowSystem::WaitEvent(std::optional<Millis> deadline) {
   return wait_.Next(input_, deadline);
 }
-
-std::unique_ptr<WindowSystem> CreateWin32WindowSystem() { return std::make_unique<Win32WindowSystem>(); }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Unpacks the upstream sources of a Debian source package into a folder, for
 # libraries a cross build makes itself (no such build of them is packaged).
-# Usage: debian-source.sh PACKAGE DEST
+# Usage: debian_source.sh PACKAGE DEST
 # The source package comes through this machine's own package sources,
 # turned into deb-src lists kept in DEST.apt/, so the machine's apt setup is
 # left as it is. Does nothing when DEST/CMakeLists.txt is already there.
@@ -19,7 +19,7 @@ done
 opts=(-qq -o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
 apt-get "${opts[@]}" update || {
-  echo "debian-source.sh: apt-get update of the source package lists failed" >&2
+  echo "debian_source.sh: apt-get update of the source package lists failed" >&2
   exit 1
 }
 # The newest version first; a mirror may lack one (a security update's
@@ -34,12 +34,12 @@ for version in $(apt-cache "${opts[@]}" showsrc "$package" | sed -n 's/^Version:
 done
 if [ -z "$tarball" ]; then
   grep -v unsandboxed "$apt/source.log" >&2 || true
-  echo "debian-source.sh: the source package $package could not be downloaded" >&2
+  echo "debian_source.sh: the source package $package could not be downloaded" >&2
   exit 1
 fi
 rm -rf "$dest" && mkdir -p "$dest"
 tar -xf "$tarball" -C "$dest" --strip-components=1
 if [ ! -f "$dest/CMakeLists.txt" ]; then
-  echo "debian-source.sh: $tarball holds no CMakeLists.txt at its top" >&2
+  echo "debian_source.sh: $tarball holds no CMakeLists.txt at its top" >&2
   exit 1
 fi

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build-web}"
 if [ ! -f "$build/kunoferch.html" ]; then
-  echo "serve-web.sh: $build/kunoferch.html is missing; build it with scripts/build-web.sh" >&2
+  echo "serve_web.sh: $build/kunoferch.html is missing; build it with scripts/build_web.sh" >&2
   exit 1
 fi
 exec python3 - "$build" "${PORT:-0}" <<'PY'

@@ -4,6 +4,9 @@
 
 #include "toolkit/win32/Win32Backend.h"
 #include "toolkit/win32/Win32WideText.h"
+#include "toolkit/win32/Win32WindowSystem.h"
+
+std::unique_ptr<WindowSystem> CreateWin32WindowSystem() { return std::make_unique<Win32WindowSystem>(); }
 
 std::string Win32ProgramFile() {
   // Paths may be longer than MAX_PATH: grow until the whole path fits.

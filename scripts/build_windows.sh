@@ -5,7 +5,7 @@
 # With --release first it makes the release for players too, in
 # build-windows/release/: the program stripped with its licences, its setup
 # program (NSIS) and a zip of them.
-#   bash scripts/build-windows.sh [--release] [CMAKE-ARGUMENTS...]
+#   bash scripts/build_windows.sh [--release] [CMAKE-ARGUMENTS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 release=
@@ -19,12 +19,12 @@ host="${HOST_BUILD_DIR:-build-host}"
 
 # The picture converter runs while the game is built, and the end-to-end
 # tests' X11 helpers while they run: made for this machine.
-bash scripts/host-tools.sh convert_picture send_close key_burst
+bash scripts/host_tools.sh convert_picture send_close key_burst
 
 # FreeType's sources, from Debian's source package through this machine's
 # own package sources (no FreeType is packaged for MinGW-w64).
 freetype="$build/freetype-src"
-bash scripts/debian-source.sh freetype "$freetype"
+bash scripts/debian_source.sh freetype "$freetype"
 
 cmake -S . -B "$build" --toolchain cmake/MinGW-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKUNO_HOST_CONVERT_PICTURE="$PWD/$host/toolkit/convert_picture" \

@@ -8,7 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh" demo
 export GAME=$top/build/Kunoferch
 if [ ! -x "$GAME" ]; then
-  echo "demo-round.sh: there is no game at $GAME; build it first (bash scripts/build.sh --game)" >&2
+  echo "demo_round.sh: there is no game at $GAME; build it first (bash scripts/build.sh --game)" >&2
   exit 1
 fi
 source "$top/tests/e2e/lib.sh"

@@ -12,13 +12,13 @@ host="${HOST_BUILD_DIR:-build-host}"
 export NODE_PATH=/usr/share/nodejs
 
 # The picture converter runs while the game is built: made for this machine.
-bash scripts/host-tools.sh convert_picture
+bash scripts/host_tools.sh convert_picture
 
 # FreeType's and zlib's sources, from Debian's source packages (neither is
 # packaged for wasm, and emscripten's own ports need the network).
 mkdir -p "$build"
-bash scripts/debian-source.sh freetype "$build/freetype-src"
-bash scripts/debian-source.sh zlib "$build/zlib-src"
+bash scripts/debian_source.sh freetype "$build/freetype-src"
+bash scripts/debian_source.sh zlib "$build/zlib-src"
 
 # Test programs run under node; without the flag node 18's fetch makes
 # emscripten's loader fetch the .wasm from a file path, which fails.

@@ -4,7 +4,7 @@
 # its tests run. They are made in $HOST_BUILD_DIR (default build-host/); a
 # folder configured already, such as the test command's build/, is used as
 # it is, so its objects serve both.
-#   bash scripts/host-tools.sh TARGET...
+#   bash scripts/host_tools.sh TARGET...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 host="${HOST_BUILD_DIR:-build-host}"
