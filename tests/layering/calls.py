@@ -40,7 +40,7 @@ def symbols(nm, obj):
 def main():
     build = pathlib.Path(sys.argv[1]).resolve()
     nm = sys.argv[2] if len(sys.argv) > 2 and sys.argv[2] else "nm"
-    root = pathlib.Path(__file__).resolve().parents[2]
+    root = source_folder(build)
     commands = json.loads((build / "compile_commands.json").read_text())
     objects = {}
     for entry in commands:
@@ -55,6 +55,8 @@ def main():
         # The layering probes are never built; nor is a target left out of this build.
         if obj.exists():
             objects[name] = obj
+    if not objects:
+        sys.exit(f"{build}: no object compiled from {root} was found: is the build complete?")
     table = {name: symbols(nm, obj) for name, obj in sorted(objects.items())}
 
     faults = []
@@ -82,6 +84,14 @@ def main():
     if faults:
         sys.exit(1)
     print(f"{len(table)} objects of {len(by_folder)} folders: no two files of a folder call each other")
+
+
+def source_folder(build):
+    """The sources the build was configured from, as its cache says."""
+    for line in (build / "CMakeCache.txt").read_text().splitlines():
+        if line.startswith("CMAKE_HOME_DIRECTORY:"):
+            return pathlib.Path(line.split("=", 1)[1]).resolve()
+    sys.exit(f"{build}: no CMakeCache.txt naming its sources")
 
 
 def readable(symbol):
