@@ -3,8 +3,8 @@
 
 Reads the symbols of every object a build compiled from the repository's
 sources (its compile_commands.json names source and object) and fails, naming
-both files and a symbol each way, when files of one folder use each other's
-functions or data in a circle. Only strong definitions count: inline
+each file of the circle and a symbol it uses of the next, when files of one
+folder use each other's functions or data in a circle. Only strong definitions count: inline
 functions, templates and vtables are defined weakly wherever they are used.
 
     python3 tests/layering/calls.py BUILD_DIR [NM]
@@ -14,6 +14,8 @@ import pathlib
 import shlex
 import subprocess
 import sys
+
+from layers import circles
 
 # Kinds of symbol nm prints for a strong definition: code, data, read-only
 # data and zero-filled data.
@@ -73,12 +75,9 @@ def main():
                 shared = table[a][1] & table[b][0]
                 if shared:
                     edges.setdefault(a, {})[b] = min(shared)
-        for a in sorted(edges):
-            for b in sorted(edges[a]):
-                if a < b and a in edges.get(b, {}):
-                    faults.append(f"{a} and {b} call each other: {a} uses {readable(edges[a][b])}, "
-                                  f"{b} uses {readable(edges[b][a])}")
-        faults += [f"call circle in {folder}: {' -> '.join(c + [c[0]])}" for c in longer_circles(edges)]
+        for circle in circles(edges):
+            steps = [f"{a} uses {readable(edges[a][b])} of {b}" for a, b in zip(circle, circle[1:] + circle[:1])]
+            faults.append(f"call circle in {folder}: " + "; ".join(steps))
     for fault in faults:
         print(fault)
     if faults:
@@ -108,37 +107,6 @@ def object_of(entry):
         return entry["output"]
     words = shlex.split(entry["command"]) if "command" in entry else entry["arguments"]
     return words[words.index("-o") + 1]
-
-
-def longer_circles(edges):
-    """Circles through three files or more (pairs are reported on their own)."""
-    index, low, stack, on, found = {}, {}, [], set(), []
-
-    def visit(v):  # Tarjan's strongly connected components
-        index[v] = low[v] = len(index)
-        stack.append(v)
-        on.add(v)
-        for w in sorted(edges.get(v, {})):
-            if w not in index:
-                visit(w)
-                low[v] = min(low[v], low[w])
-            elif w in on:
-                low[v] = min(low[v], index[w])
-        if low[v] == index[v]:
-            group = []
-            while True:
-                w = stack.pop()
-                on.discard(w)
-                group.append(w)
-                if w == v:
-                    break
-            if len(group) > 2:
-                found.append(sorted(group))
-
-    for v in sorted(edges):
-        if v not in index:
-            visit(v)
-    return found
 
 
 if __name__ == "__main__":
