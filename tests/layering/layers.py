@@ -78,12 +78,13 @@ def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     files = subprocess.run(["git", "-C", str(root), "ls-files", "*.h", "*.cpp"], check=True,
                            capture_output=True, text=True).stdout.split()
+    texts = {name: (root / name).read_text(errors="replace") for name in files}
     faults = []
     edges = {}
-    for name in files:
+    for name, text in texts.items():
         own = own_folder(name)
         unit = name.rsplit(".", 1)[0]
-        for number, line in enumerate((root / name).read_text(errors="replace").splitlines(), 1):
+        for number, line in enumerate(text.splitlines(), 1):
             m = INCLUDE.match(line)
             if not m:
                 continue
@@ -96,7 +97,7 @@ def main():
             if other != unit:
                 edges.setdefault(unit, set()).add(other)
     faults += [f"include circle: {' -> '.join(c + [c[0]])}" for c in circles(edges)]
-    faults += foreign_members(root, files)
+    faults += foreign_members(texts)
     for fault in faults:
         print(fault)
     if faults:
@@ -104,11 +105,11 @@ def main():
     print(f"{len(files)} files: every include allowed, no include circle, every member defined with its class")
 
 
-def foreign_members(root, files):
+def foreign_members(texts):
     """Members defined in a backend's source whose class another pair of files
-    declares. (The core keeps a class's decoders in files of their own, so
-    that a program that decodes nothing links none.)"""
-    texts = {name: (root / name).read_text(errors="replace") for name in files}
+    declares, from the files' texts by name. (The core keeps a class's
+    decoders in files of their own, so that a program that decodes nothing
+    links none.)"""
     homes = {}  # class name: the files (without extension) that define it
     for name, text in texts.items():
         for m in CLASS.finditer(text):
