@@ -123,29 +123,31 @@ WindowId SdlWindowSystem::CreateWindow(const WindowOptions& options) {
     SDL_DestroyWindow(window);
     throw;
   }
-  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) ForgiveErrorsAboutWindow(x->window);
-  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) SetX11Title(*x, options.Title);
-  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) SkipKeyReleaseScan(*x);
+  // Asked of SDL once: the X11 parts below need the window's X handle.
+  const std::optional<X11Handle> x11 = SdlX11Handle::Of(window);
+  if (x11) {
+    ForgiveErrorsAboutWindow(x11->window);
+    SetX11Title(*x11, options.Title);
+    SkipKeyReleaseScan(*x11);
+  }
   // Only a hint to the window manager; the toolkit blocks the owner's input itself.
   SDL_Window* owner = options.ModalFor ? windows_.Find(*options.ModalFor) : nullptr;
   if (owner != nullptr) SDL_SetWindowModalFor(window, owner);
   const X11Role role = !options.Dialog    ? X11Role::Main
                        : owner != nullptr ? X11Role::ModalDialog
                                           : X11Role::Dialog;
-  if (const std::optional<X11Handle> x = SdlX11Handle::Of(window)) SetX11Role(*x, role);
+  if (x11) SetX11Role(*x11, role);
   return windows_.Add(window, std::move(canvas));
 }
 
 void SdlWindowSystem::DestroyWindow(WindowId id) {
-  const auto it = windows_.All().find(id);
-  if (it == windows_.All().end()) return;
-  SDL_Window* window = it->second.Sdl;
+  std::optional<SdlWindowTable::Entry> entry = windows_.Remove(id);
+  if (!entry) return;
   // The canvas's renderer goes before its window. SDL forgets a window
   // another program destroyed all the same; X's errors about it are dropped.
-  const bool gone = it->second.Gone;
-  windows_.Remove(id);
-  if (gone) ReadyGoneWindowForDestroy(window);
-  SDL_DestroyWindow(window);
+  entry->Canvas.reset();
+  if (entry->Gone) ReadyGoneWindowForDestroy(entry->Sdl);
+  SDL_DestroyWindow(entry->Sdl);
 }
 
 void SdlWindowSystem::ShowWindow(WindowId id) {

@@ -1,5 +1,7 @@
 #include "toolkit/sdl/SdlWindowTable.h"
 
+#include <utility>
+
 WindowId SdlWindowTable::Add(SDL_Window* window, std::unique_ptr<SdlWindowCanvas> canvas) {
   const WindowId id = nextId_++;
   windows_[id] = Entry{window, std::move(canvas)};
@@ -7,11 +9,13 @@ WindowId SdlWindowTable::Add(SDL_Window* window, std::unique_ptr<SdlWindowCanvas
   return id;
 }
 
-void SdlWindowTable::Remove(WindowId id) {
+std::optional<SdlWindowTable::Entry> SdlWindowTable::Remove(WindowId id) {
   const auto it = windows_.find(id);
-  if (it == windows_.end()) return;
+  if (it == windows_.end()) return std::nullopt;
   bySdlId_.erase(SDL_GetWindowID(it->second.Sdl));
+  Entry entry = std::move(it->second);
   windows_.erase(it);
+  return entry;
 }
 
 void SdlWindowTable::MarkGone(WindowId id) {

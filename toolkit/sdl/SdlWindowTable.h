@@ -24,8 +24,9 @@ class SdlWindowTable {
 
   // Takes in a new window and gives it the next id.
   WindowId Add(SDL_Window* window, std::unique_ptr<SdlWindowCanvas> canvas);
-  // Forgets the window; its canvas goes with it.
-  void Remove(WindowId id);
+  // Forgets the window and hands back what it held; nothing for an id it
+  // does not have.
+  std::optional<Entry> Remove(WindowId id);
   // Counts the window as destroyed by another program: Find and CanvasOf find
   // nothing for it any more, nor FromSdl its events.
   void MarkGone(WindowId id);

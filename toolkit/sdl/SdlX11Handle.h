@@ -18,6 +18,6 @@ class SdlX11Handle {
  public:
   // Asks SDL each time; nothing when the window is not on the X11 video driver.
   static std::optional<X11Handle> Of(SDL_Window* window);
-  // X's own event in \`message\`; nothing when it comes from another subsystem.
+  // X's own event in `message`; nothing when it comes from another subsystem.
   static const _XEvent* EventOf(const SDL_SysWMmsg& message);
 };
